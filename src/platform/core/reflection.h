@@ -1,0 +1,191 @@
+#pragma once
+// Per component type: its name, its fields by name and its callable methods
+// by name. Scene files, buttons, Invoke and SendMessage all go through this.
+#include "platform/core/component.h"
+#include "platform/core/field_traits.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace wt {
+
+enum class ArgKind { None, Int, Float, Bool, Text };
+const char* ArgKindName(ArgKind kind);
+ArgKind ArgKindOf(const MethodArg& arg);
+
+struct FieldInfo {
+    std::string name;
+    std::string typeName;
+    std::function<void(Component&, const nlohmann::json&, FieldLoader&)> fromJson;
+    std::function<nlohmann::json(const Component&)> toJson;
+    std::function<void(Component& to, const Component& from)> copy;
+    std::function<void(Component&, const RefRemapper&)> remap;
+};
+
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Component&, const MethodArg&)> call;
+};
+
+struct TypeDesc {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::shared_ptr<Component>()> create;  // empty for abstract types
+    const TypeDesc* base = nullptr;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const FieldInfo* FindField(std::string_view field) const;
+    const MethodInfo* FindMethod(std::string_view method) const;
+    // Base fields first, in declaration order.
+    std::vector<const FieldInfo*> AllFields() const;
+};
+
+template <class T>
+class TypeInfo;
+
+class TypeRegistry {
+public:
+    static TypeRegistry& Get();
+
+    // Registers T under `name` (calling T::Describe when T has one). Registering again returns the same entry.
+    template <class T>
+    const TypeDesc& Register(std::string name);
+    // Registers T under its C++ name when it is not known yet.
+    template <class T>
+    const TypeDesc& Ensure();
+
+    const TypeDesc* Find(std::string_view name) const;
+    const TypeDesc* Find(std::type_index type) const;
+    std::vector<std::string> Names() const;
+
+private:
+    TypeDesc* Insert(std::string name, std::type_index type, bool& inserted);
+    mutable std::recursive_mutex mutex_;
+    std::vector<std::unique_ptr<TypeDesc>> types_;
+    std::unordered_map<std::string, TypeDesc*> byName_;
+    std::unordered_map<std::type_index, TypeDesc*> byType_;
+};
+
+std::string CppTypeName(const std::type_info& type);
+
+template <class T>
+class TypeInfo {
+public:
+    explicit TypeInfo(TypeDesc& d) : desc_(d) {}
+
+    // Pulls in the fields and methods of a registered base component type.
+    template <class B>
+    TypeInfo& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        desc_.base = &TypeRegistry::Get().Ensure<B>();
+        return *this;
+    }
+
+    template <class M, class C>
+    TypeInfo& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "field of another class");
+        using Traits = FieldTraits<M>;
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = Traits::Name();
+        f.fromJson = [member](Component& c, const nlohmann::json& j, FieldLoader& l) {
+            Traits::FromJson(static_cast<T&>(c).*member, j, l);
+        };
+        f.toJson = [member](const Component& c) { return Traits::ToJson(static_cast<const T&>(c).*member); };
+        f.copy = [member](Component& to, const Component& from) {
+            static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+        };
+        f.remap = [member](Component& c, const RefRemapper& r) { Traits::Remap(static_cast<T&>(c).*member, r); };
+        desc_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    template <class R, class C, class... A>
+    TypeInfo& Method(std::string name, R (C::*fn)(A...)) {
+        static_assert(std::is_base_of_v<C, T>, "method of another class");
+        static_assert(sizeof...(A) <= 1, "reflected methods take no argument or one");
+        MethodInfo m;
+        m.name = std::move(name);
+        if constexpr (sizeof...(A) == 0) {
+            m.arg = ArgKind::None;
+            m.call = [fn](Component& c, const MethodArg&) {
+                Run(c, [&] { return (static_cast<T&>(c).*fn)(); });
+            };
+        } else {
+            using Arg = std::remove_cvref_t<typename FirstArg<A...>::type>;
+            m.arg = KindOf<Arg>();
+            m.call = [fn](Component& c, const MethodArg& a) {
+                Run(c, [&] { return (static_cast<T&>(c).*fn)(std::get<Arg>(a)); });
+            };
+        }
+        desc_.methods.push_back(std::move(m));
+        return *this;
+    }
+
+private:
+    template <class... A>
+    struct FirstArg {
+        using type = void;
+    };
+    template <class A0>
+    struct FirstArg<A0> {
+        using type = A0;
+    };
+    // A method returning a routine is started on the component.
+    template <class F>
+    static void Run(Component& c, F&& f) {
+        if constexpr (std::is_void_v<decltype(f())>) f();
+        else c.StartRoutine(f());
+    }
+    template <class Arg>
+    static constexpr ArgKind KindOf() {
+        if constexpr (std::is_same_v<Arg, int>) return ArgKind::Int;
+        else if constexpr (std::is_same_v<Arg, float>) return ArgKind::Float;
+        else if constexpr (std::is_same_v<Arg, bool>) return ArgKind::Bool;
+        else if constexpr (std::is_same_v<Arg, std::string>) return ArgKind::Text;
+        else static_assert(sizeof(Arg) == 0, "reflected method argument must be int, float, bool or std::string");
+    }
+    TypeDesc& desc_;
+};
+
+template <class T>
+concept Describable = requires(TypeInfo<T>& t) { T::Describe(t); };
+
+template <class T>
+const TypeDesc& TypeRegistry::Register(std::string name) {
+    static_assert(std::is_base_of_v<Component, T>);
+    std::lock_guard lock(mutex_);
+    bool inserted = false;
+    TypeDesc* d = Insert(std::move(name), typeid(T), inserted);
+    if (!inserted) return *d;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        d->create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+    if constexpr (Describable<T>) {
+        TypeInfo<T> info(*d);
+        T::Describe(info);
+    }
+    return *d;
+}
+
+template <class T>
+const TypeDesc& TypeRegistry::Ensure() {
+    if (const TypeDesc* d = Find(std::type_index(typeid(T)))) return *d;
+    return Register<T>(CppTypeName(typeid(T)));
+}
+
+template <class T>
+const TypeDesc& RegisterType(std::string name) {
+    return TypeRegistry::Get().Register<T>(std::move(name));
+}
+
+}  // namespace wt

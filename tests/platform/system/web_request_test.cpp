@@ -1,0 +1,123 @@
+#include "platform/system/web_request.h"
+
+#include "env_guard.h"
+#include "local_http_server.h"
+#include "platform/core/log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace wt {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+
+// A guard against a hung test, not a measurement: requests here end far sooner.
+bool WaitUntilDone(const AsyncOperation& op) {
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (!op.isDone() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(2ms);
+    return op.isDone();
+}
+
+class WebRequestTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::SetStderrEnabled(false); }
+    // A proxy from the environment must not get between us and 127.0.0.1.
+    test::EnvGuard noProxy_{"no_proxy", "127.0.0.1,localhost"};
+    test::EnvGuard noProxyUpper_{"NO_PROXY", "127.0.0.1,localhost"};
+};
+
+TEST_F(WebRequestTest, SuccessGivesCodeAndBody) {
+    test::LocalHttpServer server(test::ServerMode::Answer, {test::HttpResponse(200, "hello, truck")});
+    const auto request = WebRequest::Get(server.Url("/check"), 5);
+    ASSERT_TRUE(WaitUntilDone(*request));
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->responseCode(), 200);
+    EXPECT_EQ(request->text(), "hello, truck");
+    EXPECT_FALSE(request->truncated());
+    EXPECT_EQ(request->progress(), 1.f);
+}
+
+TEST_F(WebRequestTest, ErrorStatusBecomesAnErrorText) {
+    for (const int code : {404, 500}) {
+        SCOPED_TRACE(code);
+        test::LocalHttpServer server(test::ServerMode::Answer, {test::HttpResponse(code, "nope")});
+        const auto request = WebRequest::Get(server.Url(), 5);
+        ASSERT_TRUE(WaitUntilDone(*request));
+        EXPECT_EQ(request->error(), "HTTP " + std::to_string(code));
+        EXPECT_EQ(request->responseCode(), code);
+        EXPECT_EQ(request->text(), "nope");
+    }
+}
+
+TEST_F(WebRequestTest, SilentServerRunsIntoTheTimeLimit) {
+    test::LocalHttpServer server(test::ServerMode::Silent);
+    const auto request = WebRequest::Get(server.Url(), 0.3);
+    ASSERT_TRUE(WaitUntilDone(*request));
+    EXPECT_THAT(request->error(), HasSubstr("timed out"));
+    EXPECT_EQ(request->responseCode(), 0);
+    EXPECT_EQ(server.connections(), 1);
+}
+
+TEST_F(WebRequestTest, RedirectIsFollowed) {
+    test::LocalHttpServer server(test::ServerMode::Answer, {test::HttpResponse(302, "", "Location: /moved\r\n"),
+                                                            test::HttpResponse(200, "arrived")});
+    const auto request = WebRequest::Get(server.Url("/start"), 5);
+    ASSERT_TRUE(WaitUntilDone(*request));
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->text(), "arrived");
+}
+
+TEST_F(WebRequestTest, RedirectLoopStopsAfterAFewHops) {
+    test::LocalHttpServer server(test::ServerMode::RepeatLast, {test::HttpResponse(302, "", "Location: /again\r\n")});
+    const auto request = WebRequest::Get(server.Url(), 5);
+    ASSERT_TRUE(WaitUntilDone(*request));
+    EXPECT_THAT(request->error(), HasSubstr("redirects"));
+    EXPECT_EQ(server.connections(), WebRequest::kMaxRedirects + 1);
+}
+
+TEST_F(WebRequestTest, OversizedBodyIsCutAtTheCap) {
+    const std::string huge(WebRequest::kMaxBodyBytes + 1000, 'x');
+    test::LocalHttpServer server(test::ServerMode::Answer, {test::HttpResponse(200, huge)});
+    LogCapture capture;
+    const auto request = WebRequest::Get(server.Url(), 5);
+    ASSERT_TRUE(WaitUntilDone(*request));
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->text().size(), WebRequest::kMaxBodyBytes);
+    EXPECT_TRUE(request->truncated());
+    EXPECT_TRUE(capture.Mentions("sent more than"));
+}
+
+TEST_F(WebRequestTest, NonWebSchemesFailAtOnce) {
+    for (const char* url : {"ftp://127.0.0.1/file", "file:///etc/passwd", "gopher://127.0.0.1/", "127.0.0.1/x", ""}) {
+        SCOPED_TRACE(url);
+        const auto request = WebRequest::Get(url, 5);
+        ASSERT_TRUE(request->isDone());
+        EXPECT_THAT(request->error(), HasSubstr("unsupported URL scheme"));
+        EXPECT_EQ(request->text(), "");
+    }
+}
+
+TEST_F(WebRequestTest, NonPositiveTimeLimitFailsAtOnce) {
+    for (const double limit : {0.0, -1.0, std::nan("")}) {
+        SCOPED_TRACE(limit);
+        const auto request = WebRequest::Get("http://127.0.0.1/", limit);
+        ASSERT_TRUE(request->isDone());
+        EXPECT_EQ(request->error(), "time limit must be above 0 s");
+    }
+}
+
+TEST_F(WebRequestTest, RefusedSchemeIsLoggedWithoutTheQuery) {
+    LogCapture capture;
+    WebRequest::Get("ftp://files.example.com/x?key=SECRET123");
+    EXPECT_TRUE(capture.Mentions("refused ftp://files.example.com"));
+    EXPECT_FALSE(capture.Mentions("SECRET123"));
+}
+
+}  // namespace
+}  // namespace wt
