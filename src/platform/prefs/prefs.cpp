@@ -1,0 +1,104 @@
+#include "platform/prefs/prefs.h"
+
+#include "platform/prefs/pref_value.h"
+#include "platform/prefs/profile_db.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace wt {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PrefsState {
+    PrefMap values;
+    std::unique_ptr<ProfileDb> db;  // null: in memory only
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+
+void Set(const std::string& key, PrefValue value) {
+    PrefsState& s = State();
+    // A failed write is logged; the session still goes on with the new value.
+    if (s.db) s.db->Write(key, value);
+    s.values.insert_or_assign(key, std::move(value));
+}
+
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
+
+}  // namespace
+
+bool Prefs::Open(const fs::path& path) {
+    Close();
+    PrefsState& s = State();
+    s.db = ProfileDb::Open(path, s.values);
+    return s.db != nullptr;
+}
+
+void Prefs::Close() {
+    PrefsState& s = State();
+    s.db.reset();
+    s.values.clear();
+}
+
+bool Prefs::IsOpen() { return State().db != nullptr; }
+
+fs::path Prefs::Path() {
+    const PrefsState& s = State();
+    return s.db ? s.db->Path() : fs::path();
+}
+
+fs::path Prefs::DefaultPath() {
+    // Relative values are to be ignored, like unset ones.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const fs::path base = dataHome && fs::path(dataHome).is_absolute() ? fs::path(dataHome)
+                                                                        : HomeFolder() / ".local" / "share";
+    return base / "worktruck" / "profile.sqlite";
+}
+
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+    const PrefMap& values = State().values;
+    const auto found = values.find(key);
+    if (found == values.end()) return defaultValue;
+    const int* number = std::get_if<int>(&found->second);
+    return number ? *number : defaultValue;
+}
+
+void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+    const PrefMap& values = State().values;
+    const auto found = values.find(key);
+    if (found == values.end()) return defaultValue;
+    const std::string* text = std::get_if<std::string>(&found->second);
+    return text ? *text : defaultValue;
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+bool Prefs::HasKey(const std::string& key) { return State().values.contains(key); }
+
+nlohmann::json Prefs::Dump() {
+    nlohmann::json dump = nlohmann::json::object();  // std::map underneath: keys come out sorted
+    for (const auto& entry : State().values)
+        std::visit([&](const auto& v) { dump[entry.first] = v; }, entry.second);
+    return dump;
+}
+
+}  // namespace wt

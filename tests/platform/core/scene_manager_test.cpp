@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "probe.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/object_ops.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
+
+#include <thread>
+
+using namespace wt;
+using namespace wt::test;
+
+class SceneSwitching : public EngineTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine.scenes().LoadList(std::string(WT_TEST_FIXTURES) + "/scenes.json"));
+        ASSERT_EQ(engine.scenes().LoadSceneNow(0), "");
+    }
+    // Frames until the operation is done, at most `limit`.
+    int FramesUntilDone(const std::shared_ptr<SceneLoadOperation>& op, int limit = 600) {
+        int n = 0;
+        while (!op->isDone() && n < limit) {
+            Frames(1);
+            ++n;
+            if (!op->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return n;
+    }
+};
+
+TEST_F(SceneSwitching, LoadSwitchesAtTheEndOfTheFrame) {
+    EXPECT_EQ(Scenes::ActiveName(), "Boot");
+    struct Loader : Component {
+        void Update() override {
+            if (!asked) {
+                asked = true;
+                Scenes::Load("Yard");
+                stillBoot = Scenes::ActiveName() == "Boot";
+            }
+        }
+        bool asked = false, stillBoot = false;
+    };
+    auto* l = Make("loader")->AddComponent<Loader>();
+    DontDestroyOnLoad(l->gameObject());
+    Frames(1);
+    EXPECT_TRUE(l->stillBoot);
+    EXPECT_EQ(Scenes::ActiveName(), "Yard");
+    EXPECT_EQ(Scenes::ActiveIndex(), 1);
+    EXPECT_EQ(FindByPath("Boot"), nullptr);
+    // Old scene's components were destroyed; the new scene's woke before any Start.
+    auto boot = std::find(Journal().begin(), Journal().end(), "boot.OnDestroy");
+    auto truck = std::find(Journal().begin(), Journal().end(), "truck.Awake");
+    EXPECT_LT(boot, truck);
+    EXPECT_EQ(std::find(Journal().begin(), Journal().end(), "truck.Start"), Journal().end());
+    Frames(1);
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "truck.Start"), Journal().end());
+}
+
+TEST_F(SceneSwitching, UnknownSceneIsAnErrorAndNothingLoads) {
+    LogCapture log;
+    EXPECT_FALSE(Scenes::Load("Moon"));
+    EXPECT_FALSE(Scenes::Load(7));
+    EXPECT_EQ(Scenes::LoadAsync("Moon"), nullptr);
+    Frames(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Boot");
+    EXPECT_TRUE(log.Contains("scene \"Moon\" is not in the scene list"));
+    EXPECT_TRUE(log.Contains("scene 7 is not in the scene list"));
+}
+
+TEST_F(SceneSwitching, BrokenSceneInTheListKeepsTheCurrentOne) {
+    LogCapture log;
+    Scenes::Load("Broken");
+    Frames(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Boot");
+    EXPECT_TRUE(log.Mentions("scenes/broken.json: object \"A\""));
+}
+
+TEST_F(SceneSwitching, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
+    auto op = Scenes::LoadAsync(1);
+    ASSERT_NE(op, nullptr);
+    op->allowSceneActivation = false;
+    // Wait for the worker to finish building.
+    for (int i = 0; i < 2000 && op->progress() < 0.9f; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Frames(3);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(Scenes::ActiveName(), "Boot");
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(op->error(), "");
+    EXPECT_EQ(Scenes::ActiveName(), "Yard");
+    EXPECT_NE(FindByPath("World/Truck"), nullptr);
+}
+
+TEST_F(SceneSwitching, AsyncLoadOfABrokenSceneFinishesWithAnError) {
+    LogCapture log;
+    auto op = Scenes::LoadAsync("Broken");
+    FramesUntilDone(op);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(op->error().find("field \"count\""), std::string::npos);
+    EXPECT_EQ(Scenes::ActiveName(), "Boot");
+}
+
+TEST_F(SceneSwitching, ARoutineCanWaitForAnAsyncLoad) {
+    struct Waiter : Component {
+        bool after = false;
+        Routine Go() {
+            auto op = Scenes::LoadAsync("Yard");
+            co_await WaitFor(op);
+            after = true;
+        }
+    };
+    auto* w = Make("w")->AddComponent<Waiter>();
+    DontDestroyOnLoad(w->gameObject());
+    w->StartRoutine(w->Go());
+    for (int i = 0; i < 600 && !w->after; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(w->after);
+    EXPECT_EQ(Scenes::ActiveName(), "Yard");
+}
