@@ -13,6 +13,8 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+template <class T>
+class TypeInfo;  // reflection.h; every component may declare `static void Describe(TypeInfo<Self>&)`
 
 using MethodArg = std::variant<std::monostate, int, float, bool, std::string>;
 

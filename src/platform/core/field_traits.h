@@ -194,6 +194,7 @@ struct FieldTraits<Ref<T>> {
     static void Remap(Ref<T>& r, const RefRemapper& map) {
         if (T* t = r.Get()) r = dynamic_cast<T*>(map(t));
     }
+    static void Targets(const Ref<T>& r, std::vector<Object*>& out) { out.push_back(r.Get()); }
     static std::string CppNameOf() { return DisplayTypeName(typeid(T)); }
 };
 
@@ -223,6 +224,11 @@ struct FieldTraits<std::vector<E>> {
         Json a = Json::array();
         for (const auto& e : v) a.push_back(Item::ToJson(e));
         return a;
+    }
+    static void Targets(const std::vector<E>& v, std::vector<Object*>& out)
+        requires requires(const E& e) { Item::Targets(e, out); }
+    {
+        for (const auto& e : v) Item::Targets(e, out);
     }
     static void Remap(std::vector<E>& v, const RefRemapper& map) {
         if constexpr (!std::is_same_v<E, bool>)

@@ -28,6 +28,8 @@ struct FieldInfo {
     std::function<nlohmann::json(const Component&)> toJson;
     std::function<void(Component& to, const Component& from)> copy;
     std::function<void(Component&, const RefRemapper&)> remap;
+    // For reference fields and lists of them: what they point at (null for empty slots).
+    std::function<std::vector<Object*>(const Component&)> targets;
 };
 
 struct MethodInfo {
@@ -106,6 +108,13 @@ public:
             static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
         };
         f.remap = [member](Component& c, const RefRemapper& r) { Traits::Remap(static_cast<T&>(c).*member, r); };
+        if constexpr (requires(const M& m, std::vector<Object*>& out) { Traits::Targets(m, out); }) {
+            f.targets = [member](const Component& c) {
+                std::vector<Object*> out;
+                Traits::Targets(static_cast<const T&>(c).*member, out);
+                return out;
+            };
+        }
         desc_.fields.push_back(std::move(f));
         return *this;
     }

@@ -67,7 +67,7 @@ std::filesystem::path SceneManager::FileOf(int index) const {
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
-    auto i = Check(IndexOf(name), "\"" + std::string(name) + "\"");
+    auto i = Check(IndexOf(name), fmt::format("\"{}\"", name));
     if (i) pending_ = i;
     return i.has_value();
 }
@@ -79,7 +79,7 @@ bool SceneManager::LoadScene(int index) {
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-    auto i = Check(IndexOf(name), "\"" + std::string(name) + "\"");
+    auto i = Check(IndexOf(name), fmt::format("\"{}\"", name));
     return i ? LoadSceneAsync(*i) : nullptr;
 }
 
