@@ -11,7 +11,7 @@ namespace wt {
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 
 const std::string& Component::TypeName() const {
-    const TypeDesc* d = TypeRegistry::Get().Find(std::type_index(typeid(*this)));
+    const TypeDesc* d = DescOf(*this);
     if (d) return d->name;
     static const std::string unknown = "Component";
     return unknown;
@@ -36,7 +36,7 @@ void Component::StopAllRoutines() { Engine::Get().scheduler().StopAll(*this); }
 void Component::Invoke(const std::string& method, float delay) { InvokeRepeating(method, delay, -1.f); }
 
 void Component::InvokeRepeating(const std::string& method, float delay, float repeatRate) {
-    const TypeDesc* d = TypeRegistry::Get().Find(std::type_index(typeid(*this)));
+    const TypeDesc* d = DescOf(*this);
     const MethodInfo* m = d ? d->FindMethod(method) : nullptr;
     if (!m || m->arg != ArgKind::None) {
         Log::Error("Invoke: {} has no method {} without arguments", TypeName(), method);
@@ -50,7 +50,7 @@ void Component::CancelInvoke(const std::string& method) { Engine::Get().schedule
 bool Component::IsInvoking(const std::string& method) const { return Engine::Get().scheduler().IsInvoking(*this, method); }
 
 bool Component::CallMethod(const std::string& method, const MethodArg& arg) {
-    const TypeDesc* d = TypeRegistry::Get().Find(std::type_index(typeid(*this)));
+    const TypeDesc* d = DescOf(*this);
     const MethodInfo* m = d ? d->FindMethod(method) : nullptr;
     if (!m) {
         Log::Error("{} has no method {}", TypeName(), method);

@@ -50,7 +50,7 @@ Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
     if (!wanted) return nullptr;
     for (auto& c : components_) {
         if (c->destroyPending_) continue;
-        for (const TypeDesc* d = TypeRegistry::Get().Find(std::type_index(typeid(*c))); d; d = d->base)
+        for (const TypeDesc* d = DescOf(*c); d; d = d->base)
             if (d == wanted) return c.get();
     }
     return nullptr;
@@ -62,7 +62,7 @@ int GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
     auto snapshot = components_;
     for (auto& c : snapshot) {
         if (!c->IsAlive()) continue;
-        const TypeDesc* d = TypeRegistry::Get().Find(std::type_index(typeid(*c)));
+        const TypeDesc* d = DescOf(*c);
         const MethodInfo* m = d ? d->FindMethod(method) : nullptr;
         if (!m || m->arg != kind) continue;
         m->call(*c, arg);

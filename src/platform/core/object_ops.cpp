@@ -26,7 +26,7 @@ std::shared_ptr<GameObject> CloneTree(const GameObject& src, CloneMap& map,
     map[&st] = &dt;
     for (auto& c : src.components()) {
         if (c.get() == &st || !c->IsAlive()) continue;
-        const TypeDesc* d = TypeRegistry::Get().Find(std::type_index(typeid(*c)));
+        const TypeDesc* d = DescOf(*c);
         if (!d || !d->create) {
             Log::Error("cannot clone component {} of {}: its type is not registered", c->TypeName(), src.name);
             continue;
@@ -61,7 +61,7 @@ GameObject* Place(const GameObject& original, Transform* parent, const Vector3* 
         return it == map.end() ? o : it->second;
     };
     for (auto& [from, to] : pairs) {
-        const TypeDesc* d = TypeRegistry::Get().Find(std::type_index(typeid(*to)));
+        const TypeDesc* d = DescOf(*to);
         for (const FieldInfo* f : d->AllFields()) f->remap(*to, remap);
     }
     GameObject* raw = root.get();

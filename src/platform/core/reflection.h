@@ -80,6 +80,9 @@ private:
 
 std::string CppTypeName(const std::type_info& type);
 
+// The registered description of a component's own (most derived) type, or null.
+inline const TypeDesc* DescOf(const Component& c) { return TypeRegistry::Get().Find(std::type_index(typeid(c))); }
+
 template <class T>
 class TypeInfo {
 public:
@@ -198,3 +201,6 @@ const TypeDesc& RegisterType(std::string name) {
 }
 
 }  // namespace wt
+
+// Reference fields need the complete object type wherever types are described.
+#include "platform/core/game_object.h"

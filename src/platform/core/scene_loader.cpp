@@ -19,38 +19,38 @@ namespace {
 constexpr size_t kMaxErrors = 20;
 constexpr int kMaxPrefabDepth = 16;
 
-struct NodeSpec;
+struct NodeData;
 
-struct FieldSpec {
+struct FieldData {
     std::string name;
     Json value;
-    NodeSpec* refBase;  // relative paths start here; null: paths are from the scene roots
+    NodeData* refBase;  // relative paths start here; null: paths are from the scene roots
 };
 
-struct ComponentSpec {
+struct ComponentData {
     std::string type;
     const TypeDesc* desc = nullptr;
     std::optional<bool> enabled;
-    std::vector<FieldSpec> fields;
+    std::vector<FieldData> fields;
     std::string file;
 };
 
-struct NodeSpec {
+struct NodeData {
     std::string name = "GameObject";
     std::string tag = "Untagged";
     bool active = true;
     Json position, rotation, scale;
     std::string file;
-    std::vector<ComponentSpec> components;
-    std::vector<std::unique_ptr<NodeSpec>> children;
-    NodeSpec* parent = nullptr;
+    std::vector<ComponentData> components;
+    std::vector<std::unique_ptr<NodeData>> children;
+    NodeData* parent = nullptr;
     GameObject* built = nullptr;
 
     std::string Path() const { return parent ? parent->Path() + "/" + name : name; }
 };
 
 // Thrown while reading the tree; carries a finished message.
-struct SpecError : std::runtime_error {
+struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -73,7 +73,7 @@ Json ParseJson(const std::string& text, const std::string& name) {
     } catch (const Json::parse_error& e) {
         std::string what = e.what();
         if (auto pos = what.find("parse error"); pos != std::string::npos) what = what.substr(pos);
-        throw SpecError(name + ":" + LineAndColumn(text, e.byte ? e.byte - 1 : 0) + ": " + what);
+        throw DataError(name + ":" + LineAndColumn(text, e.byte ? e.byte - 1 : 0) + ": " + what);
     }
 }
 
@@ -92,7 +92,7 @@ Json Substitute(const Json& j, const Json& params, const std::string& where) {
         const std::string& s = j.get_ref<const std::string&>();
         if (s.size() > 1 && s[0] == '$' && s[1] != '{' && s.find_first_of(" /{}") == std::string::npos) {
             std::string key = s.substr(1);
-            if (!params.contains(key)) throw SpecError(where + ": unknown prefab parameter \"" + key + "\"");
+            if (!params.contains(key)) throw DataError(where + ": unknown prefab parameter \"" + key + "\"");
             return params[key];
         }
         std::string out;
@@ -104,10 +104,10 @@ Json Substitute(const Json& j, const Json& params, const std::string& where) {
                 break;
             }
             size_t close = s.find('}', open);
-            if (close == std::string::npos) throw SpecError(where + ": unclosed ${ in \"" + s + "\"");
+            if (close == std::string::npos) throw DataError(where + ": unclosed ${ in \"" + s + "\"");
             out += s.substr(i, open - i);
             std::string key = s.substr(open + 2, close - open - 2);
-            if (!params.contains(key)) throw SpecError(where + ": unknown prefab parameter \"" + key + "\"");
+            if (!params.contains(key)) throw DataError(where + ": unknown prefab parameter \"" + key + "\"");
             const Json& v = params[key];
             out += v.is_string() ? v.get<std::string>() : v.dump();
             i = close + 1;
@@ -127,18 +127,18 @@ Json Substitute(const Json& j, const Json& params, const std::string& where) {
     return j;
 }
 
-class SpecReader {
+class DataReader {
 public:
-    std::vector<std::unique_ptr<NodeSpec>> roots;
+    std::vector<std::unique_ptr<NodeData>> roots;
     size_t nodeCount = 0;
 
     void ReadScene(const Json& doc, const std::string& file) {
-        if (!doc.is_object()) throw SpecError(file + ": a scene file is an object with \"objects\"");
+        if (!doc.is_object()) throw DataError(file + ": a scene file is an object with \"objects\"");
         for (auto& [k, v] : doc.items())
             if (k != "objects" && k != "name" && k != "comment")
-                throw SpecError(file + ": unknown key \"" + k + "\"");
+                throw DataError(file + ": unknown key \"" + k + "\"");
         if (!doc.contains("objects") || !doc["objects"].is_array())
-            throw SpecError(file + ": \"objects\" must be a list");
+            throw DataError(file + ": \"objects\" must be a list");
         for (auto& n : doc["objects"]) roots.push_back(ReadNode(n, file, nullptr, nullptr, 0));
     }
 
@@ -149,18 +149,18 @@ public:
 private:
     std::map<std::string, Json> prefabCache_;
 
-    std::unique_ptr<NodeSpec> ReadNode(const Json& j, const std::string& file, NodeSpec* parent, NodeSpec* refBase,
+    std::unique_ptr<NodeData> ReadNode(const Json& j, const std::string& file, NodeData* parent, NodeData* refBase,
                                        int depth) {
         std::string where = file + ": object \"" + (parent ? parent->Path() + "/" : "") +
                             (j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
                                                                                           : std::string("?")) +
                             "\"";
-        if (!j.is_object()) throw SpecError(file + ": an object entry must be a JSON object, found " + JsonTypeName(j));
-        std::unique_ptr<NodeSpec> node;
+        if (!j.is_object()) throw DataError(file + ": an object entry must be a JSON object, found " + JsonTypeName(j));
+        std::unique_ptr<NodeData> node;
         if (j.contains("prefab")) {
             node = ReadPrefabInstance(j, file, parent, refBase, depth, where);
         } else {
-            node = std::make_unique<NodeSpec>();
+            node = std::make_unique<NodeData>();
             node->parent = parent;
             node->file = file;
             ++nodeCount;
@@ -169,41 +169,41 @@ private:
         return node;
     }
 
-    std::unique_ptr<NodeSpec> ReadPrefabInstance(const Json& j, const std::string& file, NodeSpec* parent,
-                                                 NodeSpec* refBase, int depth, const std::string& where) {
-        if (!j["prefab"].is_string()) throw SpecError(where + ": \"prefab\" must be a content path");
-        if (depth >= kMaxPrefabDepth) throw SpecError(where + ": prefabs nested too deep (a prefab that includes itself?)");
+    std::unique_ptr<NodeData> ReadPrefabInstance(const Json& j, const std::string& file, NodeData* parent,
+                                                 NodeData* refBase, int depth, const std::string& where) {
+        if (!j["prefab"].is_string()) throw DataError(where + ": \"prefab\" must be a content path");
+        if (depth >= kMaxPrefabDepth) throw DataError(where + ": prefabs nested too deep (a prefab that includes itself?)");
         const std::string prefabPath = j["prefab"].get<std::string>();
         const Json& doc = LoadPrefabDoc(prefabPath, where);
         Json params = j.value("params", Json::object());
-        if (!params.is_object()) throw SpecError(where + ": \"params\" must be an object");
+        if (!params.is_object()) throw DataError(where + ": \"params\" must be an object");
         auto node = InstantiatePrefabDoc(doc, prefabPath, params, parent, depth + 1, where);
         // The instance's own keys patch the prefab's root, in the scene's context.
         ApplyPatch(*node, j, file, refBase, depth, where, true, true);
         if (j.contains("overrides")) {
             const Json& ov = j["overrides"];
-            if (!ov.is_object()) throw SpecError(where + ": \"overrides\" must be an object of paths");
+            if (!ov.is_object()) throw DataError(where + ": \"overrides\" must be an object of paths");
             for (auto& [path, patch] : ov.items()) {
-                NodeSpec* target = FindRelative(*node, path);
-                if (!target) throw SpecError(where + ": override for \"" + path + "\", which the prefab does not have");
-                if (!patch.is_object()) throw SpecError(where + ": override \"" + path + "\" must be an object");
+                NodeData* target = FindRelative(*node, path);
+                if (!target) throw DataError(where + ": override for \"" + path + "\", which the prefab does not have");
+                if (!patch.is_object()) throw DataError(where + ": override \"" + path + "\" must be an object");
                 ApplyPatch(*target, patch, file, refBase, depth, where + " (override \"" + path + "\")", false, true);
             }
         }
         return node;
     }
 
-    std::unique_ptr<NodeSpec> InstantiatePrefabDoc(const Json& doc, const std::string& prefabPath, const Json& given,
-                                                   NodeSpec* parent, int depth, const std::string& where) {
+    std::unique_ptr<NodeData> InstantiatePrefabDoc(const Json& doc, const std::string& prefabPath, const Json& given,
+                                                   NodeData* parent, int depth, const std::string& where) {
         if (!doc.is_object() || !doc.contains("root"))
-            throw SpecError(prefabPath + ": a prefab file is an object with \"root\" (and optional \"params\")");
+            throw DataError(prefabPath + ": a prefab file is an object with \"root\" (and optional \"params\")");
         Json params = doc.value("params", Json::object());
         for (auto& [k, v] : given.items()) {
-            if (!params.contains(k)) throw SpecError(where + ": prefab " + prefabPath + " has no parameter \"" + k + "\"");
+            if (!params.contains(k)) throw DataError(where + ": prefab " + prefabPath + " has no parameter \"" + k + "\"");
             params[k] = v;
         }
         Json root = Substitute(doc["root"], params, prefabPath);
-        auto node = std::make_unique<NodeSpec>();
+        auto node = std::make_unique<NodeData>();
         node->parent = parent;
         node->file = prefabPath;
         ++nodeCount;
@@ -220,17 +220,17 @@ private:
     const Json& LoadPrefabDoc(const std::string& contentPath, const std::string& where) {
         if (auto it = prefabCache_.find(contentPath); it != prefabCache_.end()) return it->second;
         auto file = Content::Resolve(contentPath);
-        if (!file) throw SpecError(where + ": prefab path \"" + contentPath + "\" must be relative to the content folder");
+        if (!file) throw DataError(where + ": prefab path \"" + contentPath + "\" must be relative to the content folder");
         std::string text;
-        if (!ReadFile(*file, text)) throw SpecError(where + ": missing prefab \"" + contentPath + "\"");
+        if (!ReadFile(*file, text)) throw DataError(where + ": missing prefab \"" + contentPath + "\"");
         return prefabCache_[contentPath] = ParseJson(text, contentPath);
     }
 
-    static NodeSpec* FindRelative(NodeSpec& from, const std::string& path) {
-        NodeSpec* n = &from;
+    static NodeData* FindRelative(NodeData& from, const std::string& path) {
+        NodeData* n = &from;
         for (std::string_view part : SplitPath(path)) {
             if (part == ".") continue;
-            NodeSpec* next = nullptr;
+            NodeData* next = nullptr;
             for (auto& c : n->children)
                 if (c->name == part) {
                     next = c.get();
@@ -243,51 +243,51 @@ private:
     }
 
     // A patch on a prefab's object merges components of a type it already has; plain objects append.
-    void ApplyPatch(NodeSpec& node, const Json& j, const std::string& file, NodeSpec* refBase, int depth,
+    void ApplyPatch(NodeData& node, const Json& j, const std::string& file, NodeData* refBase, int depth,
                     const std::string& where, bool isInstance, bool merge) {
         static const std::set<std::string> keys = {"name",     "tag",        "active",   "position",  "rotation",
                                                    "scale",    "components", "children", "comment"};
         static const std::set<std::string> instanceKeys = {"prefab", "params", "overrides"};
         for (auto& [k, v] : j.items()) {
             if (keys.count(k) || (isInstance && instanceKeys.count(k))) continue;
-            throw SpecError(where + ": unknown key \"" + k + "\"");
+            throw DataError(where + ": unknown key \"" + k + "\"");
         }
         if (j.contains("name")) {
             if (!j["name"].is_string() || j["name"].get<std::string>().empty() ||
                 j["name"].get<std::string>().find('/') != std::string::npos)
-                throw SpecError(where + ": \"name\" must be a non-empty text without '/'");
+                throw DataError(where + ": \"name\" must be a non-empty text without '/'");
             node.name = j["name"].get<std::string>();
         }
         if (j.contains("tag")) {
-            if (!j["tag"].is_string()) throw SpecError(where + ": \"tag\" must be a text");
+            if (!j["tag"].is_string()) throw DataError(where + ": \"tag\" must be a text");
             node.tag = j["tag"].get<std::string>();
         }
         if (j.contains("active")) {
-            if (!j["active"].is_boolean()) throw SpecError(where + ": \"active\" must be true or false");
+            if (!j["active"].is_boolean()) throw DataError(where + ": \"active\" must be true or false");
             node.active = j["active"].get<bool>();
         }
         if (j.contains("position")) node.position = j["position"];
         if (j.contains("rotation")) node.rotation = j["rotation"];
         if (j.contains("scale")) node.scale = j["scale"];
         if (j.contains("components")) {
-            if (!j["components"].is_array()) throw SpecError(where + ": \"components\" must be a list");
+            if (!j["components"].is_array()) throw DataError(where + ": \"components\" must be a list");
             for (auto& c : j["components"]) MergeComponent(node, c, file, refBase, where, merge);
         }
         if (j.contains("children")) {
-            if (!j["children"].is_array()) throw SpecError(where + ": \"children\" must be a list");
+            if (!j["children"].is_array()) throw DataError(where + ": \"children\" must be a list");
             for (auto& c : j["children"]) node.children.push_back(ReadNode(c, file, &node, refBase, depth));
         }
     }
 
-    void MergeComponent(NodeSpec& node, const Json& c, const std::string& file, NodeSpec* refBase,
+    void MergeComponent(NodeData& node, const Json& c, const std::string& file, NodeData* refBase,
                         const std::string& where, bool merge) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-            throw SpecError(where + ": each component needs a \"type\"");
+            throw DataError(where + ": each component needs a \"type\"");
         const std::string type = c["type"].get<std::string>();
         const TypeDesc* desc = TypeRegistry::Get().Find(type);
-        if (!desc) throw SpecError(where + ": unknown component \"" + type + "\"");
-        if (!desc->create) throw SpecError(where + ": component \"" + type + "\" cannot be placed on its own");
-        ComponentSpec* spec = nullptr;
+        if (!desc) throw DataError(where + ": unknown component \"" + type + "\"");
+        if (!desc->create) throw DataError(where + ": component \"" + type + "\" cannot be placed on its own");
+        ComponentData* spec = nullptr;
         if (merge)
             for (auto& existing : node.components)
                 if (existing.type == type) spec = &existing;
@@ -298,7 +298,7 @@ private:
         for (auto& [k, v] : c.items()) {
             if (k == "type" || k == "comment") continue;
             if (k == "enabled") {
-                if (!v.is_boolean()) throw SpecError(where + ": component \"" + type + "\": \"enabled\" must be true or false");
+                if (!v.is_boolean()) throw DataError(where + ": component \"" + type + "\": \"enabled\" must be true or false");
                 spec->enabled = v.get<bool>();
                 continue;
             }
@@ -309,7 +309,7 @@ private:
 
 class Builder : public FieldLoader {
 public:
-    Builder(std::vector<std::unique_ptr<NodeSpec>>& specs, size_t total, const SceneLoader::Progress& progress)
+    Builder(std::vector<std::unique_ptr<NodeData>>& specs, size_t total, const SceneLoader::Progress& progress)
         : specs_(specs), total_(total), progress_(progress) {}
 
     SceneBuild Run() {
@@ -353,7 +353,7 @@ private:
         else if (out.errors.size() == kMaxErrors) out.errors.push_back("(more errors not shown)");
     }
 
-    std::shared_ptr<GameObject> Create(NodeSpec& spec, Transform* parent, SceneBuild& out) {
+    std::shared_ptr<GameObject> Create(NodeData& spec, Transform* parent, SceneBuild& out) {
         auto go = std::make_shared<GameObject>(spec.name);
         spec.built = go.get();
         go->tag = spec.tag;
@@ -379,7 +379,7 @@ private:
         return go;
     }
 
-    void SetFields(NodeSpec& spec, SceneBuild& out) {
+    void SetFields(NodeData& spec, SceneBuild& out) {
         GameObject& go = *spec.built;
         // Components of one type keep their order, so match them up by position among their kind.
         size_t index = 1;  // 0 is the transform
@@ -409,11 +409,11 @@ private:
         if (progress_ && total_ > 0 && (done_ % 64 == 0)) progress_(static_cast<float>(done_) / total_);
     }
 
-    std::vector<std::unique_ptr<NodeSpec>>& specs_;
+    std::vector<std::unique_ptr<NodeData>>& specs_;
     size_t total_;
     size_t done_ = 0;
     const SceneLoader::Progress& progress_;
-    NodeSpec* currentBase_ = nullptr;
+    NodeData* currentBase_ = nullptr;
 };
 
 SceneBuild Fail(std::string message) {
@@ -445,10 +445,10 @@ SceneBuild SceneLoader::LoadFile(const std::filesystem::path& file, const Progre
 }
 
 SceneBuild SceneLoader::LoadText(const std::string& text, const std::string& sourceName, const Progress& progress) {
-    SpecReader reader;
+    DataReader reader;
     try {
         reader.ReadScene(ParseJson(text, sourceName), sourceName);
-    } catch (const SpecError& e) {
+    } catch (const DataError& e) {
         return Fail(e.what());
     }
     if (progress) progress(0.f);
@@ -459,10 +459,10 @@ SceneBuild SceneLoader::LoadPrefab(const std::filesystem::path& file) {
     std::string text;
     const std::string name = DisplayName(file);
     if (!ReadFile(file, text)) return Fail(name + ": cannot read the file");
-    SpecReader reader;
+    DataReader reader;
     try {
         reader.ReadPrefabAlone(ParseJson(text, name), name);
-    } catch (const SpecError& e) {
+    } catch (const DataError& e) {
         return Fail(e.what());
     }
     return Builder(reader.roots, 2 * reader.nodeCount, {}).Run();

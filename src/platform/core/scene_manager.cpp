@@ -108,7 +108,7 @@ std::string SceneManager::Activate(SceneBuild build, const std::string& name, in
         return text;
     }
     engine_.ReplaceActiveScene(std::make_unique<Scene>(name, index), std::move(build.roots));
-    Log::Debug("scene {} loaded", name);
+    Log::Info("scene {} loaded", name);
     return {};
 }
 

@@ -166,7 +166,8 @@ void Scheduler::RunDelayedCalls() {
     for (const Delayed& d : delayed_)
         if (!d.cancelled && d.due <= now) due.push_back({d.due, d.seq});
     std::sort(due.begin(), due.end());
-    for (auto [when, seq] : due) {
+    for (const auto& entry : due) {
+        const uint64_t seq = entry.second;
         // Looked up again each time: a call may add or cancel delayed calls.
         auto it = std::find_if(delayed_.begin(), delayed_.end(), [&](const Delayed& d) { return d.seq == seq; });
         if (it == delayed_.end() || it->cancelled) continue;

@@ -19,14 +19,22 @@ glm::mat4 Transform::localToWorldMatrix() const {
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? Vector3(parent_->localToWorldMatrix() * glm::vec4(localPosition, 1.f)) : localPosition;
+    // Applying each parent's scale, rotation and offset in turn is the matrix
+    // product for a point, without building the matrices.
+    Vector3 p = localPosition;
+    for (const Transform* t = parent_; t; t = t->parent_) p = t->localRotation * (t->localScale * p) + t->localPosition;
+    return p;
 }
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition = parent_ ? Vector3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.f)) : world;
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quaternion Transform::rotation() const {
+    Quaternion r = localRotation;
+    for (const Transform* t = parent_; t; t = t->parent_) r = t->localRotation * r;
+    return r;
+}
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
@@ -35,7 +43,9 @@ void Transform::SetRotation(const Quaternion& world) {
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Vector3(localToWorldMatrix() * glm::vec4(local, 1.f));
+    Vector3 p = local;
+    for (const Transform* t = this; t; t = t->parent_) p = t->localRotation * (t->localScale * p) + t->localPosition;
+    return p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {

@@ -1,0 +1,57 @@
+// worktruck: the game's executable.
+#include "app/game.h"
+#include "app/options.h"
+#include "app/script_driver.h"
+
+#include "platform/core/log.h"
+#include "platform/system/application.h"
+
+#include <csignal>
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+void OnInterrupt(int) { wt::Application::Quit(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace wt;
+    ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) return parsed.exitCode;
+    const Options& options = *parsed.options;
+    Log::SetStderrLevel(options.logLevel);
+
+    if (!options.headless) {
+        std::cerr << "worktruck: this build has no window yet; run it with --headless (see --help)\n";
+        return 2;
+    }
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+
+    Game game;
+    // A script starts with no scene unless --scene names one.
+    std::string error = game.Start(options, !options.script);
+    if (!error.empty()) {
+        std::cerr << "worktruck: " << error << "\n";
+        return 1;
+    }
+    if (options.script) {
+        ScriptDriver driver(game, std::cout, std::cerr);
+        if (int code = driver.RunFile(*options.script); code != 0) return code;
+    }
+    long frames = -1;  // forever
+    if (options.frames) frames = *options.frames;
+    if (options.seconds) {
+        const long bySeconds = std::lround(*options.seconds / Game::kHeadlessFrameTime);
+        frames = frames < 0 ? bySeconds : std::min(frames, bySeconds);
+    }
+    if (frames < 0 && !options.script) {
+        while (game.RunFrames(1000)) {
+        }
+    } else if (frames > 0) {
+        game.RunFrames(frames);
+    }
+    return 0;
+}

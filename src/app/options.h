@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the worktruck executable.
+#include "platform/core/log.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wt {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> scene;  // a name or an index of the scene list
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> profile;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> content;
+    LogLevel logLevel = LogLevel::Info;
+};
+
+struct ParseResult {
+    std::optional<Options> options;  // empty: exit with exitCode
+    int exitCode = 0;
+};
+
+// Prints help, version or usage errors itself. Bad input exits with status 2.
+ParseResult ParseOptions(const std::vector<std::string>& args);
+
+}  // namespace wt

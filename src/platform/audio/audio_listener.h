@@ -1,0 +1,22 @@
+#pragma once
+// The ears of the scene. Its pause and volume are process-wide, as the game
+// expects: a muted game stays muted across scene loads.
+#include "platform/core/component.h"
+
+namespace wt {
+
+class AudioListener : public Component {
+public:
+    // Pausing freezes every sound where it is, one-shots included.
+    static bool pause() { return pause_; }
+    static void SetPause(bool paused);
+    // Scales all output, 0..1.
+    static float volume() { return volume_; }
+    static void SetVolume(float volume);
+
+private:
+    static inline bool pause_ = false;
+    static inline float volume_ = 1;
+};
+
+}  // namespace wt

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace wt {
+
+// Registers the audio components under the names scene files use.
+void RegisterAudioTypes();
+
+}  // namespace wt

@@ -1,0 +1,53 @@
+#pragma once
+// Gathers device events between frames (from the window, or from the script
+// driver in headless runs) and turns them into each frame's input state at
+// the start of the frame.
+#include "platform/core/engine_system.h"
+#include "platform/core/math.h"
+#include "platform/input/axes.h"
+#include "platform/input/button_state.h"
+#include "platform/input/keys.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace wt {
+
+class InputSystem : public EngineSystem {
+public:
+    void PushKey(Key key, bool down);
+    // Pointer position in canvas pixels, and whether its (first) button is down.
+    void PushPointer(float x, float y, bool buttonDown);
+
+    void BeginFrame() override;
+
+    const ButtonState& key(Key k) const { return keys_[static_cast<size_t>(k)]; }
+    const ButtonState& pointerButton() const { return pointerButton_; }
+    Vector2 pointerPosition() const { return pointerPosition_; }
+
+    // By index into kAxes (see AxisIndex); an override wins over the keys.
+    float Axis(size_t axis) const;
+    float AxisRaw(size_t axis) const;
+    // Scripts pin an axis to a value (clamped to -1..1); nullopt gives it back
+    // to the keys. False, with an error logged, for a name that is no axis.
+    bool SetAxisOverride(std::string_view name, std::optional<float> value);
+
+private:
+    struct Event {
+        enum class Kind { Key, Pointer } kind;
+        Key key = Key::A;
+        bool down = false;
+        Vector2 position{0.f};
+    };
+
+    std::vector<Event> pending_;
+    std::array<ButtonState, kKeyCount> keys_;
+    ButtonState pointerButton_;
+    Vector2 pointerPosition_{0.f};
+    std::array<SmoothedAxis, kAxes.size()> axes_;
+    std::array<std::optional<float>, kAxes.size()> overrides_;
+};
+
+}  // namespace wt

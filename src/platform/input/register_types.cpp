@@ -1,0 +1,7 @@
+#include "platform/input/register_types.h"
+
+namespace wt {
+
+void RegisterInputTypes() {}
+
+}  // namespace wt

@@ -1,0 +1,24 @@
+#pragma once
+// A picture on the canvas, tinted, optionally only partly filled (progress bars).
+#include "platform/core/assets.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/ui/sprite.h"
+
+namespace wt {
+
+class Image : public Component {
+public:
+    AssetRef<Sprite> sprite;
+    Color color;
+    // The filled share, 0..1.
+    float fillAmount = 1;
+    bool preserveAspect = false;
+
+    // Sizes the sibling RectTransform to the sprite's pixels.
+    void SetNativeSize();
+
+    static void Describe(TypeInfo<Image>& t);
+};
+
+}  // namespace wt

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "app/script_driver.h"
+
+#include "platform/core/collider.h"
+#include "platform/core/component.h"
+#include "platform/core/reflection.h"
+#include "platform/input/input.h"
+#include "platform/prefs/prefs.h"
+#include "platform/system/application.h"
+
+#include <filesystem>
+#include <sstream>
+
+using namespace wt;
+
+namespace {
+
+class Counter : public Component {
+public:
+    int total = 0;
+    int triggers = 0;
+    std::string lastOther;
+    std::vector<Ref<GameObject>> links;
+    float heldVertical = 0;
+
+    void Add(int n) { total += n; }
+    void Reset() { total = 0; }
+    void Update() override { heldVertical = Input::GetAxis("Vertical"); }
+    void OnTriggerEnter(Collider& other) override {
+        ++triggers;
+        lastOther = other.gameObject()->name;
+    }
+    static void Describe(TypeInfo<Counter>& t) {
+        t.Field("total", &Counter::total)
+            .Field("triggers", &Counter::triggers)
+            .Field("lastOther", &Counter::lastOther)
+            .Field("links", &Counter::links)
+            .Field("heldVertical", &Counter::heldVertical)
+            .Method("Add", &Counter::Add)
+            .Method("Reset", &Counter::Reset);
+    }
+};
+
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetStderrEnabled(false);
+        RegisterType<Counter>("Counter");
+        dir_ = std::filesystem::temp_directory_path() /
+               ("wt-script-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        Options o;
+        o.content = std::filesystem::path(WT_TEST_FIXTURES) / "app";
+        o.profile = dir_ / "profile.sqlite";
+        ASSERT_EQ(game_.Start(o, false), "");
+    }
+    void TearDown() override {
+        Application::ResetQuit();
+        std::filesystem::remove_all(dir_);
+    }
+    int Run(const std::string& script) {
+        out_.str("");
+        err_.str("");
+        ScriptDriver driver(game_, out_, err_);
+        return driver.RunText(script, "t.wts");
+    }
+
+    std::filesystem::path dir_;
+    Game game_;
+    std::ostringstream out_, err_;
+};
+
+}  // namespace
+
+TEST_F(ScriptTest, PlaysThroughAScene) {
+    const char* script = R"(
+# comments and blank lines are skipped
+load Counting
+expect scene Counting
+expect text Canvas/Title "Level #  1"
+press Canvas/Add
+expect field Canvas/Counter Counter total 5
+call Canvas/Counter Counter Add 10
+expect field @Counter Counter total 15   # the first active Counter in scene order
+call #finish Counter Reset
+expect field #finish Counter total 0
+expect field Truck Counter links ["Canvas/Title", "Canvas/Counter"]
+expect active Canvas/Hidden false
+expect exists Canvas/Nowhere false
+expect text Canvas/Level.5 "dotted"
+prefs set-int Cash 50
+prefs set-string Dashfiles "00100000"
+expect prefs-int Cash 50
+expect prefs-int NeverWritten 0
+expect prefs-string Dashfiles "00100000"
+expect timescale 1
+)";
+    EXPECT_EQ(Run(script), 0) << err_.str();
+    EXPECT_EQ(Prefs::GetInt("Cash", 0), 50);
+}
+
+TEST_F(ScriptTest, PathsStepThroughReferenceFieldsAndLists) {
+    ASSERT_EQ(Run("load Counting\ndump Truck.links[1]\ndump @Counter.total\n"), 0) << err_.str();
+    auto lines = out_.str();
+    auto first = nlohmann::json::parse(lines.substr(0, lines.find('\n')));
+    EXPECT_EQ(first["path"], "Canvas/Counter");
+    EXPECT_EQ(first["components"][0]["type"], "Counter");
+    EXPECT_EQ(lines.substr(lines.find('\n') + 1), "0\n");
+}
+
+TEST_F(ScriptTest, TriggerReachesBothSides) {
+    ASSERT_EQ(Run("load Counting\ntrigger Truck Canvas/Counter\n"
+                  "expect field Truck Counter lastOther \"Counter\"\n"
+                  "expect field Canvas/Counter Counter lastOther \"Truck\"\n"
+                  "expect field Canvas/Counter Counter triggers 1\n"),
+              0)
+        << err_.str();
+}
+
+TEST_F(ScriptTest, AxisAndKeysReachTheGame) {
+    ASSERT_EQ(Run("load Counting\naxis Vertical 0.5\nframes 1\nexpect field Canvas/Counter Counter heldVertical 0.5\n"
+                  "key tap Escape\nframes 1\n"),
+              0)
+        << err_.str();
+}
+
+TEST_F(ScriptTest, PrefsDumpPrintsEveryKey) {
+    ASSERT_EQ(Run("prefs set-int LevelNo 3\nprefs set-string CarValue \"100\"\nprefs dump\n"), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "{\"CarValue\":\"100\",\"LevelNo\":3}\n");
+}
+
+TEST_F(ScriptTest, FailuresNameTheLineAndWhatWasFound) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"load Counting\nexpect text Canvas/Title \"Level #  2\"", "t.wts:2: expected \"Level #  2\", found \"Level #  1\""},
+        {"load Counting\nexpect field Canvas/Counter Counter total 3", "t.wts:2: expected 3, found 0"},
+        {"load Counting\npress Canvas/Locked", "t.wts:2: Canvas/Locked: cannot be pressed: not interactable"},
+        {"load Counting\npress Canvas/Hidden", "t.wts:2: Canvas/Hidden: cannot be pressed: inactive in the hierarchy"},
+        {"load Counting\npress Canvas/Nope", "t.wts:2: Canvas/Nope: no object at that path"},
+        {"load Counting\npress Canvas/Title", "t.wts:2: Canvas/Title: has no Button"},
+        {"load Moon", "t.wts:1: scene Moon is not in the scene list"},
+        {"frames -3", "t.wts:1: N must be a whole number"},
+        {"fly away", "t.wts:1: unknown command fly"},
+        {"load Counting\ncall Canvas/Counter Counter Add", "t.wts:2: the method takes an int"},
+        {"load Counting\ncall Canvas/Counter Counter Add x", "t.wts:2: the argument must be an integer"},
+        {"load Counting\ndump Truck.links[5]", "t.wts:2: Truck.links[5]: index out of range (the list has 2)"},
+        {"load Counting\ndump @Nothing", "t.wts:2: @Nothing: unknown component type Nothing"},
+        {"load Counting\nexpect active Canvas/Hidden true", "t.wts:2: expected Canvas/Hidden active, found inactive"},
+        {"prefs set-int Cash 5\nexpect prefs-int Cash 6", "t.wts:2: expected Cash = 6, found 5"},
+        {"expect log \"never said\"", "t.wts:1: expected a log line \"never said\", found none"},
+        {"key down Banana", "t.wts:1: unknown key Banana"},
+        {"expect text \"unclosed", "t.wts:1: unclosed quote"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << "script:\n" << c.script << "\ngot: " << err_.str();
+    }
+}
+
+TEST_F(ScriptTest, ExpectLogSeesLinesSinceTheScriptStarted) {
+    EXPECT_EQ(Run("load Nowhere"), 1);
+    EXPECT_EQ(Run("prefs set-int A 1\n"), 0);
+    // A line logged by the game during the script.
+    EXPECT_EQ(Run("load 1\nexpect log \"scene Counting loaded\"\n"), 0) << err_.str();
+}
