@@ -29,6 +29,8 @@ std::string Game::Start(const Options& options, bool loadBootScene) {
     Log::Info("worktruck {}: content {}, profile {}", WT_VERSION, Content::Root().string(), profile.string());
     Prefs::Open(profile);
     SceneManager& scenes = engine_.scenes();
+    // Headless, a scene loaded in the background is ready at the end of the frame that asked for it.
+    scenes.SetWaitForLoads(options.headless);
     const auto listFile = Content::Root() / "scenes.json";
     if (!scenes.LoadList(listFile)) return "cannot read the scene list " + listFile.string();
     if (!options.scene && !loadBootScene) return {};

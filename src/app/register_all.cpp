@@ -1,9 +1,12 @@
 #include "app/game.h"
 
+#include "frontend/register_types.h"
+#include "level/register_types.h"
 #include "platform/audio/register_types.h"
 #include "platform/core/register_types.h"
 #include "platform/input/register_types.h"
 #include "platform/ui/register_types.h"
+#include "platform/vehicle/register_types.h"
 
 namespace wt {
 
@@ -12,6 +15,9 @@ void RegisterAllTypes() {
     RegisterInputTypes();
     RegisterUiTypes();
     RegisterAudioTypes();
+    RegisterVehicleTypes();
+    RegisterLevelTypes();
+    RegisterFrontendTypes();
 }
 
 }  // namespace wt

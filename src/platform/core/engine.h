@@ -14,6 +14,7 @@
 //   7. drawing (EngineSystem::Draw)
 //   8. end-of-frame destruction (Destroy, including delays that came due)
 //   9. a pending scene switch, or the activation of a finished asynchronous load
+//      (headless runs wait here for loads still being built, to repeat exactly)
 #include "platform/core/clock.h"
 #include "platform/core/engine_system.h"
 #include "platform/core/main_thread.h"

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace wt {
@@ -92,9 +93,10 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int index) {
     SceneLoadOperation* raw = op.get();
     // The worker only builds detached objects; the main thread activates them.
     op->worker = std::thread([raw, file] {
-        raw->result = SceneLoader::LoadFile(file, [raw](float p) { raw->SetProgress(0.9f * p); });
-        raw->SetProgress(0.9f);
+        // 0.9 is reached only once the scene is built, so it always means "ready to activate".
+        raw->result = SceneLoader::LoadFile(file, [raw](float p) { raw->SetProgress(std::min(0.9f * p, 0.89f)); });
         raw->built.store(true);
+        raw->SetProgress(0.9f);
     });
     async_.push_back(op);
     return op;
@@ -129,6 +131,7 @@ void SceneManager::EndOfFrame() {
     }
     for (size_t i = 0; i < async_.size();) {
         auto op = async_[i];
+        if (waitForLoads_ && op->worker.joinable()) op->worker.join();
         if (!op->built.load()) {
             ++i;
             continue;

@@ -62,6 +62,9 @@ public:
     std::string LoadFileNow(const std::filesystem::path& file, std::string sceneName, int buildIndex = -1);
 
     void EndOfFrame();
+    // Headless runs wait at the end of each frame for loads still being built,
+    // so that a run takes the same frames every time.
+    void SetWaitForLoads(bool wait) { waitForLoads_ = wait; }
     bool HasPendingLoad() const { return pending_.has_value() || !async_.empty(); }
 
 private:
@@ -73,6 +76,7 @@ private:
     std::vector<SceneInfo> list_;
     std::optional<int> pending_;
     std::vector<std::shared_ptr<SceneLoadOperation>> async_;
+    bool waitForLoads_ = false;
 };
 
 // Game code's view of scene switching.

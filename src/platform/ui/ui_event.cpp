@@ -1,5 +1,6 @@
 #include "platform/ui/ui_event.h"
 
+#include "platform/core/game_object.h"
 #include "platform/core/reflection.h"
 
 namespace wt {
@@ -17,6 +18,10 @@ void UIEvent::Invoke() {
     for (const UIEventBinding& b : calls) {
         Component* target = b.target.Get();
         if (!target) continue;
+        if (b.component == UIEventBinding::kObject) {
+            target->gameObject()->SetActive(std::get<bool>(b.arg));
+            continue;
+        }
         const TypeDesc* type = TypeRegistry::Get().Find(b.component);
         const MethodInfo* method = type ? type->FindMethod(b.method) : nullptr;
         if (method) method->call(*target, b.arg);

@@ -12,9 +12,12 @@
 namespace wt {
 
 // In scene data: {"target": "Canvas/GameManager", "component": "GameDesign",
-// "method": "GuiControl", "arg": "next"}; "arg" is optional.
+// "method": "GuiControl", "arg": "next"}; "arg" is optional. Panels are
+// switched with {"target": "Canvas/Panel", "component": "GameObject",
+// "method": "SetActive", "arg": false}.
 struct UIEventBinding {
-    Ref<Component> target;
+    static constexpr const char* kObject = "GameObject";
+    Ref<Component> target;  // for "GameObject" bindings, the object's transform
     std::string component;  // registered type name, as written
     std::string method;
     MethodArg arg;

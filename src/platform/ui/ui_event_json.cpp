@@ -44,6 +44,13 @@ UIEventBinding ReadBinding(const Json& j, FieldLoader& loader) {
     const std::string& methodName = RequiredText(j, "method", "a method name");
 
     GameObject* go = loader.ResolveObject(path);
+    if (typeName == UIEventBinding::kObject) {
+        if (methodName != "SetActive") throw FieldError("a GameObject binding can only call SetActive");
+        UIEventBinding b{go->transform(), typeName, methodName, ReadArg(j, ArgKind::Bool)};
+        if (ArgKindOf(b.arg) != ArgKind::Bool)
+            throw FieldError(std::string("GameObject.SetActive takes a bool, the binding gives ") + GivenName(ArgKindOf(b.arg)));
+        return b;
+    }
     const TypeDesc* type = TypeRegistry::Get().Find(typeName);
     if (!type) throw FieldError("unknown component type \"" + typeName + "\"");
     Component* target = go->GetComponentByTypeName(typeName);

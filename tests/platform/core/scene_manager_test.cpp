@@ -123,3 +123,20 @@ TEST_F(SceneSwitching, ARoutineCanWaitForAnAsyncLoad) {
     EXPECT_TRUE(w->after);
     EXPECT_EQ(Scenes::ActiveName(), "Yard");
 }
+
+TEST_F(SceneSwitching, WaitingForLoadsMakesThemTakeOneFrame) {
+    engine.scenes().SetWaitForLoads(true);
+    auto op = Scenes::LoadAsync("Yard");
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(Scenes::ActiveName(), "Yard");
+    // Held back, it stays at 0.9 however long the worker had.
+    auto held = Scenes::LoadAsync("Boot");
+    held->allowSceneActivation = false;
+    Frames(5);
+    EXPECT_FLOAT_EQ(held->progress(), 0.9f);
+    EXPECT_FALSE(held->isDone());
+    held->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Boot");
+}

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/object_ops.h"
+#include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/scene_manager.h"
 #include "platform/ui/button.h"
@@ -150,6 +151,10 @@ TEST(ButtonBindings, BadBindingsAreLoadErrors) {
         {R"({"target": "Canvas/GameManager", "component": "Recorder"})", R"(a binding needs "method", a method name)"},
         {R"({"target": "Canvas/GameManager", "component": "Recorder", "method": "Ping", "args": 1})",
          R"(unknown key "args" in a binding (it has target, component, method and arg))"},
+        {R"({"target": "Canvas/GameManager", "component": "GameObject", "method": "Destroy"})",
+         "a GameObject binding can only call SetActive"},
+        {R"({"target": "Canvas/GameManager", "component": "GameObject", "method": "SetActive"})",
+         "GameObject.SetActive takes a bool, the binding gives none"},
         {R"("Canvas/GameManager")",
          R"(expected a binding {"target", "component", "method"[, "arg"]}, found a text "Canvas/GameManager")"},
     };
@@ -165,6 +170,23 @@ TEST(ButtonBindings, BadBindingsAreLoadErrors) {
                       c.message)
             << c.binding;
     }
+}
+
+TEST_F(ButtonTest, ObjectBindingsSwitchPanels) {
+    SceneBuild build = SceneLoader::LoadText(R"({"objects": [{"name": "Canvas", "children": [
+        {"name": "Panel"}, {"name": "Start", "components": [{"type": "Button", "onClick": [
+            {"target": "Canvas/Panel", "component": "GameObject", "method": "SetActive", "arg": false},
+            {"target": "Canvas/Start", "component": "GameObject", "method": "SetActive", "arg": false}]}]}]}]})",
+                                             "test.json");
+    ASSERT_TRUE(build.ok()) << build.ErrorText();
+    engine.ReplaceActiveScene(std::make_unique<Scene>("T", -1), build.roots);
+    ASSERT_TRUE(ButtonAt("Canvas/Start")->Press());
+    EXPECT_FALSE(FindByPath("Canvas/Panel")->activeSelf());
+    EXPECT_FALSE(FindByPath("Canvas/Start")->activeSelf());
+    const Json back = FieldTraits<UIEvent>::ToJson(ButtonAt("Canvas/Start")->onClick);
+    EXPECT_EQ(back[0]["component"], "GameObject");
+    EXPECT_EQ(back[0]["target"], "Canvas/Panel");
+    EXPECT_EQ(back[0]["arg"], false);
 }
 
 TEST(ButtonBindings, EventIsAList) {

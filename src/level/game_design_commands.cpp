@@ -1,0 +1,167 @@
+// The level controller's button commands, scene reloads and lives.
+#include "level/game_design.h"
+
+#include "frontend/menu_user_interface.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/core/clock.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/reflection.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/transform.h"
+#include "platform/prefs/prefs.h"
+#include "platform/sdk/service_hooks.h"
+#include "platform/system/application.h"
+
+namespace wt {
+namespace {
+
+void Show(const Ref<GameObject>& go, bool visible) {
+    if (GameObject* g = go.Get()) g->SetActive(visible);
+}
+
+void SetInteractable(const Ref<Button>& button, bool on) {
+    if (Button* b = button.Get()) b->interactable = on;
+}
+
+}  // namespace
+
+void GameDesign::AdvanceLevel() {
+    const int old = Prefs::GetInt("LevelNo", 0);
+    if (old <= 34) {
+        Log::Info("Current Level Was{}", old);
+        Prefs::SetInt("LevelNo", old + 1);
+        Log::Info("New Level Is{}", old + 1);
+    } else {
+        Prefs::SetInt("LevelNo", 0);
+    }
+}
+
+void GameDesign::ReloadGamePlay() { Scenes::LoadAsync("GamePlay"); }
+
+void GameDesign::GuiControl(std::string buttonName) {
+    const std::string& b = buttonName;
+    if (b == "next") {
+        if (AdsHooks* ads = Services::Ads().Get()) ads->Intersitial();
+        LevelCash = Prefs::GetInt("Cash", 0) + 50;
+        if (Text* t = cashText.Get()) t->text = std::to_string(LevelCash);
+        Prefs::SetInt("Cash", LevelCash);
+        SetInteractable(ContinueButton, false);
+        AdvanceLevel();
+        const int now = Prefs::GetInt("LevelNo", 0);
+        if (now == 2 || now == 4 || now == 6) StartRoutine(DashBoardWait());
+        else LoadScene();
+    }
+    if (b == "resume") {
+        Show(HUD, true);
+        Show(GamePausePanel, false);
+        isGamePause = false;
+        Time::SetTimeScale(1);
+    }
+    if (b == "pause") {
+        Show(HUD, false);
+        Show(GamePausePanel, true);
+        Time::SetTimeScale(0);
+    }
+    if (b == "retry") {
+        isRestart = true;
+        SetInteractable(Restart, false);
+        Prefs::SetInt("Retry", 1);
+        Time::SetTimeScale(1);
+        ReloadGamePlay();
+    }
+    if (b == "home") {
+        Time::SetTimeScale(1);
+        ReloadGamePlay();
+        Show(loading, true);
+        isCheckPointCollected = false;
+    }
+    if (b == "homeComplete") {
+        Time::SetTimeScale(1);
+        AdvanceLevel();
+        ReloadGamePlay();
+        Show(loading, true);
+        isCheckPointCollected = false;
+    }
+    if (b == "camera") Show(tutorial, false);
+    if (b == "gear") {
+        const bool wasReverse = isReverse;
+        isReverse = !isReverse;
+        if (wasReverse) {
+            Show(RGear, false);
+            Show(DGear, true);
+            Show(Reverse, false);
+            Show(Race, true);
+        } else {
+            Show(DGear, false);
+            Show(RGear, true);
+            Show(Race, true);
+            Show(Reverse, true);
+        }
+    }
+    if (b == "continue") {
+        MenuUserInterface::Currentlives -= 1;
+        Show(loading, true);
+        Invoke("iscontinue", 5.f);
+    }
+    if (b == "yes") Application::Quit();
+    if (b == "no") Show(ExitPanel, false);
+    if (b == "cross") Show(ExitPanel, false);
+    if (b == "exit") Show(ExitPanel, true);
+    if (b == "watchvideo") {
+    }
+    if (b == "music") {
+        const bool wasOn = IsmusicOn;
+        IsmusicOn = !IsmusicOn;
+        if (wasOn) {
+            Show(MusicOff, true);
+            Show(MusicOn, false);
+            Prefs::SetInt("music", 1);
+            AudioListener::SetPause(true);
+        } else {
+            Show(MusicOff, false);
+            Show(MusicOn, true);
+            Prefs::SetInt("music", 0);
+            AudioListener::SetPause(false);
+        }
+    }
+    if (b == "close") {
+        if (GameObject* panel = GameFailPanel.Get())
+            if (Transform* child = panel->transform()->GetChild(1)) child->gameObject()->SetActive(false);
+    }
+}
+
+void GameDesign::LoadScene() {
+    Time::SetTimeScale(1);
+    isnext = true;
+    isCheckPointCollected = false;
+    Show(loading, true);
+    ReloadGamePlay();
+}
+
+void GameDesign::iscontinue() { Scenes::Load(Scenes::ActiveIndex()); }
+
+void GameDesign::reward() {
+    for (size_t i = 0; i < ContAndrewardVideoButton.size() && i < 3; ++i) Show(ContAndrewardVideoButton[i], i == 0);
+    MenuUserInterface::Currentlives += 1;
+}
+
+void GameDesign::rewardFail() {}
+void GameDesign::ForRewrdAd() {}
+
+void GameDesign::InappReward() {
+    MenuUserInterface::Currentlives = 5;
+    Prefs::SetInt("lives", 5);
+    if (lives.size() > 0)
+        if (Text* t = lives[0].Get()) t->text = "5";
+    if (lives.size() > 1)
+        if (Text* t = lives[1].Get()) t->text = "X " + std::to_string(5);
+    Scenes::Load(Scenes::ActiveIndex());
+}
+
+Routine GameDesign::DashBoardWait() {
+    co_await Wait(1.5f);
+    Show(DashBoardCanvas, true);
+}
+
+}  // namespace wt

@@ -1,0 +1,52 @@
+#pragma once
+// Decides how a level ends: a "finish" trigger completes it (or, in crane
+// levels, hands over to aiming), an "obstacle" fails it. Sits on the
+// player's vehicle.
+#include "platform/core/collider.h"
+#include "platform/core/component.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+#include <vector>
+
+namespace wt {
+
+class Obstacles : public Component {
+public:
+    Ref<GameObject> Sun;
+    Ref<GameObject> Scripts;  // carries the level controller
+    std::vector<Ref<GameObject>> RigidHurdle;
+    Ref<GameObject> objCol;
+    Ref<VehicleController> carController;
+    float handbrakeInput = 0;
+    Ref<GameObject> Confetti1;
+    Ref<GameObject> Confetti2;
+    std::vector<Ref<GameObject>> CashImages;
+    bool Carpick = false;
+
+    static inline bool isgameOver = false;
+    static inline bool isgameComplete = false;
+    static inline bool isaddsd = true;
+    static inline bool IsCompleted = false;
+
+    void LevelCompleteForFireLevel();
+    void ConfettiEnable();
+    void JoyStickActive();
+    void levelComplete();
+    void levelFail();
+    Routine CashAnim();
+
+    void OnTriggerEnter(Collider& col) override;
+    void OnCollisionEnter(Collision& collision) override;
+
+    static void Describe(TypeInfo<Obstacles>& t);
+
+protected:
+    void Start() override;
+
+private:
+    void Complete();
+    void Fail();
+    void UnlockNextLevel();
+};
+
+}  // namespace wt

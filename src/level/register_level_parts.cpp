@@ -1,0 +1,18 @@
+#include "level/register_level_parts.h"
+
+#include "level/game_manager_new.h"
+#include "level/globel_values.h"
+#include "level/input_controller_new.h"
+#include "level/sound_manager.h"
+#include "platform/core/reflection.h"
+
+namespace wt {
+
+void RegisterSoundAndInputTypes() {
+    RegisterType<SoundManager>("SoundManager");
+    RegisterType<InputControllerNew>("InputControllerNew");
+    RegisterType<GameManagerNew>("GameManagerNew");
+    RegisterType<GlobelValues>("GlobelValues");
+}
+
+}  // namespace wt

@@ -1,0 +1,16 @@
+#include "level/register_types.h"
+
+#include "level/game_design.h"
+#include "level/obstacles.h"
+#include "level/register_level_parts.h"
+#include "platform/core/reflection.h"
+
+namespace wt {
+
+void RegisterLevelTypes() {
+    RegisterType<GameDesign>("GameDesign");
+    RegisterType<Obstacles>("Obstacles");
+    RegisterSoundAndInputTypes();
+}
+
+}  // namespace wt
