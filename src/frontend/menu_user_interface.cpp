@@ -17,10 +17,6 @@
 namespace wt {
 namespace {
 
-void Show(const Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.Get()) g->SetActive(on);
-}
-
 bool Showing(const Ref<GameObject>& go) {
     const GameObject* g = go.Get();
     return g && g->activeSelf();
@@ -47,8 +43,8 @@ void MenuUserInterface::Start() {
     isrewardCoins = false;
     // Back from a finished level: open where the player picks the next one.
     if (GameDesign::isnext) {
-        Show(MainAd, false);
-        Show(LevelsPanel, true);
+        SetActiveIfSet(MainAd, false);
+        SetActiveIfSet(LevelsPanel, true);
     }
     Level = 1;
     Time::SetTimeScale(1);
@@ -56,15 +52,24 @@ void MenuUserInterface::Start() {
         if (Button* b = LevelsToiteract[i].Get()) b->interactable = true;
     if (Prefs::GetInt("music", 0) != 0) {
         IsmusicOn = false;
-        Show(MusicOff, true);
-        Show(MusicOn, false);
+        SetActiveIfSet(MusicOff, true);
+        SetActiveIfSet(MusicOn, false);
         AudioListener::SetPause(true);
     } else {
         IsmusicOn = true;
-        Show(MusicOff, false);
-        Show(MusicOn, true);
+        SetActiveIfSet(MusicOff, false);
+        SetActiveIfSet(MusicOn, true);
         AudioListener::SetPause(false);
     }
+}
+
+// Escape and "back" both step from the showroom to the menu panel.
+void MenuUserInterface::LeaveShowroom() {
+    SetActiveIfSet(ShowroomPanel, false);
+    SetActiveIfSet(ShowRoom, false);
+    SetActiveIfSet(MenuPanel, true);
+    Animate(mainMenu, true);
+    SetActiveIfSet(MainAd, true);
 }
 
 void MenuUserInterface::Update() {
@@ -73,86 +78,74 @@ void MenuUserInterface::Update() {
 
     if (!Input::GetKeyDown(Key::Escape)) return;
     if (Showing(ExitPanel)) {
-        Show(ExitPanel, false);
-        Show(MenuPanel, true);
-        Show(MainAd, true);
+        SetActiveIfSet(ExitPanel, false);
+        SetActiveIfSet(MenuPanel, true);
+        SetActiveIfSet(MainAd, true);
     } else if (Showing(MenuPanel)) {
-        Show(MenuPanel, false);
-        Show(ExitPanel, true);
-        Show(MainAd, false);
+        SetActiveIfSet(MenuPanel, false);
+        SetActiveIfSet(ExitPanel, true);
+        SetActiveIfSet(MainAd, false);
     }
-    if (Showing(ShowRoom)) {
-        Show(ShowroomPanel, false);
-        Show(ShowRoom, false);
-        Show(MenuPanel, true);
-        Animate(mainMenu, true);
-        Show(MainAd, true);
-    }
+    if (Showing(ShowRoom)) LeaveShowroom();
     if (Showing(LevelsPanel)) {
-        Show(LevelsPanel, false);
-        Show(ShowRoom, true);
+        SetActiveIfSet(LevelsPanel, false);
+        SetActiveIfSet(ShowRoom, true);
     }
 }
 
 void MenuUserInterface::MenuUI(std::string buttonName) {
     if (buttonName == "play") {
-        Show(ShowRoom, true);
+        SetActiveIfSet(ShowRoom, true);
         Animate(mainMenu, false);
-        Show(MainAd, false);
+        SetActiveIfSet(MainAd, false);
         Invoke("showroom", 1.f);
     }
     if (buttonName == "levels") {
-        Show(ShowRoom, false);
-        Show(MenuPanel, false);
-        Show(LevelsPanel, true);
+        SetActiveIfSet(ShowRoom, false);
+        SetActiveIfSet(MenuPanel, false);
+        SetActiveIfSet(LevelsPanel, true);
     }
     if (buttonName == "back") {
         if (GameDesign::isnext) {
             // Came from a finished level: one step back is the showroom, and the hand-over is over.
-            Show(ShowRoom, true);
+            SetActiveIfSet(ShowRoom, true);
             Animate(mainMenu, false);
-            Show(LevelsPanel, false);
+            SetActiveIfSet(LevelsPanel, false);
             Invoke("showroom", 1.f);
             GameDesign::isnext = false;
         } else {
             if (Showing(ExitPanel)) {
-                Show(MenuPanel, true);
-                Show(ExitPanel, false);
+                SetActiveIfSet(MenuPanel, true);
+                SetActiveIfSet(ExitPanel, false);
             } else if (Showing(MenuPanel)) {
-                Show(MenuPanel, false);
-                Show(ExitPanel, true);
-                Show(MainAd, false);
+                SetActiveIfSet(MenuPanel, false);
+                SetActiveIfSet(ExitPanel, true);
+                SetActiveIfSet(MainAd, false);
             }
-            if (Showing(ShowRoom)) {
-                Show(ShowroomPanel, false);
-                Show(ShowRoom, false);
-                Show(MenuPanel, true);
-                Animate(mainMenu, true);
-                Show(MainAd, true);
-            }
+            if (Showing(ShowRoom)) LeaveShowroom();
             if (Showing(LevelsPanel)) {
-                Show(LevelsPanel, false);
-                Show(ShowRoom, true);
-                Show(MainAd, false);
+                SetActiveIfSet(LevelsPanel, false);
+                SetActiveIfSet(ShowRoom, true);
+                SetActiveIfSet(MainAd, false);
             }
         }
     }
     if (buttonName == "yes") Application::Quit();
     if (buttonName == "no") {
-        Show(ExitPanel, false);
-        Show(MenuPanel, true);
-        Show(MainAd, true);
+        SetActiveIfSet(ExitPanel, false);
+        SetActiveIfSet(MenuPanel, true);
+        SetActiveIfSet(MainAd, true);
     }
     if (buttonName == "cross") {
-        Show(ExitPanel, false);
-        Show(MenuPanel, true);
+        SetActiveIfSet(ExitPanel, false);
+        SetActiveIfSet(MenuPanel, true);
     }
-    if (buttonName == "exit") Show(ExitPanel, true);
+    if (buttonName == "exit") SetActiveIfSet(ExitPanel, true);
     if (buttonName == "music") {
         const bool wasOn = IsmusicOn;
         IsmusicOn = !IsmusicOn;
-        Show(MusicOff, wasOn);
-        Show(MusicOn, !wasOn);
+        SetActiveIfSet(MusicOff, wasOn);
+        SetActiveIfSet(MusicOn, !wasOn);
         Prefs::SetInt("music", wasOn ? 1 : 0);
         AudioListener::SetPause(wasOn);
     }
@@ -162,13 +155,13 @@ void MenuUserInterface::MenuUI(std::string buttonName) {
 }
 
 void MenuUserInterface::showroom() {
-    Show(ShowroomPanel, true);
-    Show(MenuPanel, false);
+    SetActiveIfSet(ShowroomPanel, true);
+    SetActiveIfSet(MenuPanel, false);
 }
 
 void MenuUserInterface::LevelToSelect(int levelNum) {
     Level = levelNum;
-    Show(Loading, true);
+    SetActiveIfSet(Loading, true);
     // A missing scene is reported by the engine; the overlay then stays up.
     Scenes::LoadAsync("GamePlay");
 }

@@ -63,6 +63,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    void LeaveShowroom();
 };
 
 }  // namespace wt

@@ -22,10 +22,6 @@
 namespace wt {
 namespace {
 
-void Show(const Ref<GameObject>& go, bool visible) {
-    if (GameObject* g = go.Get()) g->SetActive(visible);
-}
-
 void SetLabel(const Ref<Text>& label, const std::string& text) {
     if (Text* t = label.Get()) t->text = text;
 }
@@ -49,8 +45,8 @@ GameDesign* GameDesign::Instance() {
 void GameDesign::OnEnable() {
     if (AdsHooks* ads = Services::Ads().Get()) ads->RequestBannerAd();
     if (Prefs::GetInt("Retry", 0) == 1) {
-        Show(startpanel, false);
-        Show(canvas, true);
+        SetActiveIfSet(startpanel, false);
+        SetActiveIfSet(canvas, true);
         Prefs::SetInt("Retry", 0);
         Log::Info("Retry is called ");
     }
@@ -78,11 +74,11 @@ void GameDesign::Start() {
     GameAnalytics::CustomEvent("level_start" + n);
     GameAnalytics::ProgressionEvent(ProgressionStatus::Start, "Start", n);
 
-    if (auto* level = At(LevelsToEnable, levelNo, "LevelsToEnable")) Show(*level, true);
+    if (auto* level = At(LevelsToEnable, levelNo, "LevelsToEnable")) SetActiveIfSet(*level, true);
     currentLvl = levelNo + 1;
     if (currentLvl > 10) {
-        Show(Storebtn, true);
-        if (currentLvl > 16) Show(Garagebtn, true);
+        SetActiveIfSet(Storebtn, true);
+        if (currentLvl > 16) SetActiveIfSet(Garagebtn, true);
     }
     SetLabel(Leveltext, "Level #  " + std::to_string(currentLvl));
     isRewardShown = false;
@@ -93,21 +89,21 @@ void GameDesign::Start() {
     if (isCheckPointCollected && Player)
         Player->transform()->SetPosition({CheckPointsx, CheckPointsy, CheckPoints});
     isRestart = false;
-    if (MenuUserInterface::Level == 1) Show(tutorial, true);
+    if (MenuUserInterface::Level == 1) SetActiveIfSet(tutorial, true);
     isReverse = false;
 
     if (Prefs::GetInt("music", 0) != 0) {
         AudioListener::SetPause(true);
         IsmusicOn = false;
-        Show(MusicOff, true);
-        Show(MusicOn, false);
+        SetActiveIfSet(MusicOff, true);
+        SetActiveIfSet(MusicOn, false);
     } else {
         AudioListener::SetPause(false);
         IsmusicOn = true;
-        Show(MusicOff, false);
-        Show(MusicOn, true);
+        SetActiveIfSet(MusicOff, false);
+        SetActiveIfSet(MusicOn, true);
     }
-    if (auto* car = At(CarsToEnable, levelNo, "CarsToEnable")) Show(*car, true);
+    if (auto* car = At(CarsToEnable, levelNo, "CarsToEnable")) SetActiveIfSet(*car, true);
 
     const std::vector<std::string>* objectives[] = {&TextObjectives1, &TextObjectives2, &TextObjectives3,
                                                     &TextObjectives4};
@@ -119,14 +115,14 @@ void GameDesign::Start() {
             SetLabel(*labels[k], list[levelNo]);
     }
     if (levelNo == 0 || levelNo == 2 || levelNo == 3) {
-        Show(TextObject, false);
+        SetActiveIfSet(TextObject, false);
         if (GameObject* tuts = Tuts.Get())
             if (Transform* hint = tuts->transform()->GetChild(levelNo == 0 ? 0 : 2)) hint->gameObject()->SetActive(true);
     }
     Time::SetTimeScale(1);
 
     const bool alternative = MenuUserInterface::Level > 15;
-    for (size_t i = 0; i < ObjEnableDisable.size() && i < 3; ++i) Show(ObjEnableDisable[i], (i == 0) != alternative);
+    for (size_t i = 0; i < ObjEnableDisable.size() && i < 3; ++i) SetActiveIfSet(ObjEnableDisable[i], (i == 0) != alternative);
 
     if (MaterialHooks* materials = Services::Materials().Get()) materials->Default();
     else Log::Info("not found");
@@ -154,28 +150,28 @@ void GameDesign::StickerImages() { ShowEquipped("CurrentSticker", Sticker, Stick
 void GameDesign::ShifterImages() { ShowEquipped("CurrentShifter", Shifter, ShifterSprites); }
 
 void GameDesign::StorePanel() {
-    Show(Store, true);
+    SetActiveIfSet(Store, true);
     GameAnalytics::CustomEvent("store_btnclicked");
 }
 
 void GameDesign::GaragePanel() {
-    Show(Garage, true);
+    SetActiveIfSet(Garage, true);
     GameAnalytics::CustomEvent("garage_btnclicked");
 }
 
-void GameDesign::WarningTextPopUp() { Show(WarningText, true); }
+void GameDesign::WarningTextPopUp() { SetActiveIfSet(WarningText, true); }
 
 void GameDesign::TruckChanging() {
-    Show(FirstTruck, false);
-    Show(OilTenker, false);
-    Show(SecondTruck, true);
+    SetActiveIfSet(FirstTruck, false);
+    SetActiveIfSet(OilTenker, false);
+    SetActiveIfSet(SecondTruck, true);
 }
 
 void GameDesign::CheckInternet() {
     switch (InternetReachability()) {
-        case NetworkReachability::ReachableViaLocalAreaNetwork: Show(InternetPanel, false); break;
-        case NetworkReachability::NotReachable: Show(InternetPanel, true); break;
-        case NetworkReachability::ReachableViaCarrierDataNetwork: Show(InternetPanel, false); break;
+        case NetworkReachability::ReachableViaLocalAreaNetwork: SetActiveIfSet(InternetPanel, false); break;
+        case NetworkReachability::NotReachable: SetActiveIfSet(InternetPanel, true); break;
+        case NetworkReachability::ReachableViaCarrierDataNetwork: SetActiveIfSet(InternetPanel, false); break;
     }
 }
 

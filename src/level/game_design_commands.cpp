@@ -6,6 +6,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
@@ -15,10 +16,6 @@
 
 namespace wt {
 namespace {
-
-void Show(const Ref<GameObject>& go, bool visible) {
-    if (GameObject* g = go.Get()) g->SetActive(visible);
-}
 
 void SetInteractable(const Ref<Button>& button, bool on) {
     if (Button* b = button.Get()) b->interactable = on;
@@ -53,14 +50,14 @@ void GameDesign::GuiControl(std::string buttonName) {
         else LoadScene();
     }
     if (b == "resume") {
-        Show(HUD, true);
-        Show(GamePausePanel, false);
+        SetActiveIfSet(HUD, true);
+        SetActiveIfSet(GamePausePanel, false);
         isGamePause = false;
         Time::SetTimeScale(1);
     }
     if (b == "pause") {
-        Show(HUD, false);
-        Show(GamePausePanel, true);
+        SetActiveIfSet(HUD, false);
+        SetActiveIfSet(GamePausePanel, true);
         Time::SetTimeScale(0);
     }
     if (b == "retry") {
@@ -73,54 +70,54 @@ void GameDesign::GuiControl(std::string buttonName) {
     if (b == "home") {
         Time::SetTimeScale(1);
         ReloadGamePlay();
-        Show(loading, true);
+        SetActiveIfSet(loading, true);
         isCheckPointCollected = false;
     }
     if (b == "homeComplete") {
         Time::SetTimeScale(1);
         AdvanceLevel();
         ReloadGamePlay();
-        Show(loading, true);
+        SetActiveIfSet(loading, true);
         isCheckPointCollected = false;
     }
-    if (b == "camera") Show(tutorial, false);
+    if (b == "camera") SetActiveIfSet(tutorial, false);
     if (b == "gear") {
         const bool wasReverse = isReverse;
         isReverse = !isReverse;
         if (wasReverse) {
-            Show(RGear, false);
-            Show(DGear, true);
-            Show(Reverse, false);
-            Show(Race, true);
+            SetActiveIfSet(RGear, false);
+            SetActiveIfSet(DGear, true);
+            SetActiveIfSet(Reverse, false);
+            SetActiveIfSet(Race, true);
         } else {
-            Show(DGear, false);
-            Show(RGear, true);
-            Show(Race, true);
-            Show(Reverse, true);
+            SetActiveIfSet(DGear, false);
+            SetActiveIfSet(RGear, true);
+            SetActiveIfSet(Race, true);
+            SetActiveIfSet(Reverse, true);
         }
     }
     if (b == "continue") {
         MenuUserInterface::Currentlives -= 1;
-        Show(loading, true);
+        SetActiveIfSet(loading, true);
         Invoke("iscontinue", 5.f);
     }
     if (b == "yes") Application::Quit();
-    if (b == "no") Show(ExitPanel, false);
-    if (b == "cross") Show(ExitPanel, false);
-    if (b == "exit") Show(ExitPanel, true);
+    if (b == "no") SetActiveIfSet(ExitPanel, false);
+    if (b == "cross") SetActiveIfSet(ExitPanel, false);
+    if (b == "exit") SetActiveIfSet(ExitPanel, true);
     if (b == "watchvideo") {
     }
     if (b == "music") {
         const bool wasOn = IsmusicOn;
         IsmusicOn = !IsmusicOn;
         if (wasOn) {
-            Show(MusicOff, true);
-            Show(MusicOn, false);
+            SetActiveIfSet(MusicOff, true);
+            SetActiveIfSet(MusicOn, false);
             Prefs::SetInt("music", 1);
             AudioListener::SetPause(true);
         } else {
-            Show(MusicOff, false);
-            Show(MusicOn, true);
+            SetActiveIfSet(MusicOff, false);
+            SetActiveIfSet(MusicOn, true);
             Prefs::SetInt("music", 0);
             AudioListener::SetPause(false);
         }
@@ -135,14 +132,14 @@ void GameDesign::LoadScene() {
     Time::SetTimeScale(1);
     isnext = true;
     isCheckPointCollected = false;
-    Show(loading, true);
+    SetActiveIfSet(loading, true);
     ReloadGamePlay();
 }
 
 void GameDesign::iscontinue() { Scenes::Load(Scenes::ActiveIndex()); }
 
 void GameDesign::reward() {
-    for (size_t i = 0; i < ContAndrewardVideoButton.size() && i < 3; ++i) Show(ContAndrewardVideoButton[i], i == 0);
+    for (size_t i = 0; i < ContAndrewardVideoButton.size() && i < 3; ++i) SetActiveIfSet(ContAndrewardVideoButton[i], i == 0);
     MenuUserInterface::Currentlives += 1;
 }
 
@@ -161,7 +158,7 @@ void GameDesign::InappReward() {
 
 Routine GameDesign::DashBoardWait() {
     co_await Wait(1.5f);
-    Show(DashBoardCanvas, true);
+    SetActiveIfSet(DashBoardCanvas, true);
 }
 
 }  // namespace wt

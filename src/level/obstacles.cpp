@@ -4,6 +4,7 @@
 #include "level/sound_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
 #include "platform/prefs/prefs.h"
 #include "platform/sdk/game_analytics.h"
@@ -13,10 +14,6 @@
 
 namespace wt {
 namespace {
-
-void Show(const Ref<GameObject>& go, bool visible) {
-    if (GameObject* g = go.Get()) g->SetActive(visible);
-}
 
 void PlayOnSoundManager(AssetRef<AudioClip> SoundManager::*clip) {
     SoundManager* sounds = SoundManager::Instance.Get();
@@ -74,15 +71,15 @@ void Obstacles::LevelCompleteForFireLevel() {
 
 void Obstacles::ConfettiEnable() {
     PlayOnSoundManager(&SoundManager::Stars);
-    Show(Confetti1, true);
-    Show(Confetti2, true);
+    SetActiveIfSet(Confetti1, true);
+    SetActiveIfSet(Confetti2, true);
 }
 
 void Obstacles::JoyStickActive() {
     GameDesign* level = GameDesign::Instance();
     if (!level) return;
     if (Image* dash = level->DashBoards.Get()) dash->gameObject()->SetActive(false);
-    Show(level->firejoystick, true);
+    SetActiveIfSet(level->firejoystick, true);
 }
 
 void Obstacles::levelComplete() {
@@ -90,8 +87,8 @@ void Obstacles::levelComplete() {
     IsCompleted = true;
     if (GameObject* scripts = Scripts.Get())
         if (auto* level = scripts->GetComponent<GameDesign>()) {
-            Show(level->HUD, false);
-            Show(level->GameCompletePanel, true);
+            SetActiveIfSet(level->HUD, false);
+            SetActiveIfSet(level->GameCompletePanel, true);
         }
     StartRoutine(CashAnim());
     const std::string n = std::to_string(Prefs::GetInt("LevelNo", 0));
@@ -113,8 +110,8 @@ void Obstacles::UnlockNextLevel() {
 void Obstacles::levelFail() {
     if (GameObject* scripts = Scripts.Get())
         if (auto* level = scripts->GetComponent<GameDesign>()) {
-            Show(level->HUD, false);
-            Show(level->GameFailPanel, true);
+            SetActiveIfSet(level->HUD, false);
+            SetActiveIfSet(level->GameFailPanel, true);
         }
     isaddsd = false;
 }
@@ -123,7 +120,7 @@ Routine Obstacles::CashAnim() {
     const std::vector<Ref<GameObject>> icons = CashImages;
     for (const auto& icon : icons) {
         co_await Wait(0.1f);
-        Show(icon, true);
+        SetActiveIfSet(icon, true);
     }
 }
 

@@ -2,7 +2,12 @@
 
 #include "app/game.h"
 
+#include "level/game_design.h"
+#include "level/obstacles.h"
 #include "platform/core/content.h"
+#include "platform/core/object_ops.h"
+#include "platform/core/reflection.h"
+#include "platform/core/transform.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/scene_manager.h"
 
@@ -20,5 +25,59 @@ TEST(ShippedContent, EverySceneInTheListLoads) {
     for (const SceneInfo& s : scenes.list()) {
         SceneBuild b = SceneLoader::LoadFile(Content::Root() / s.file);
         EXPECT_TRUE(b.ok()) << s.name << ":\n" << b.ErrorText();
+    }
+}
+
+namespace {
+
+// Everything under `root` with that tag.
+int CountTagged(GameObject& root, const std::string& tag) {
+    int n = root.tag == tag ? 1 : 0;
+    for (size_t i = 0; i < root.transform()->childCount(); ++i)
+        n += CountTagged(*root.transform()->GetChild(i)->gameObject(), tag);
+    return n;
+}
+
+}  // namespace
+
+// What the level controller and the outcome component rely on in the gameplay scene.
+TEST(ShippedContent, GamePlayGivesTheLevelControllerWhatItNeeds) {
+    Log::SetStderrEnabled(false);
+    Game game;
+    Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
+    ASSERT_EQ(game.engine().scenes().LoadFileNow(Content::Root() / "scenes/game_play.json", "GamePlay"), "");
+    auto* gd = FindObjectOfType<GameDesign>(true);
+    ASSERT_NE(gd, nullptr);
+    ASSERT_GE(gd->LevelsToEnable.size(), 36u);
+    ASSERT_GE(gd->CarsToEnable.size(), 36u);
+    EXPECT_GE(gd->ObjEnableDisable.size(), 3u);
+    EXPECT_EQ(gd->ContAndrewardVideoButton.size(), 3u);
+    EXPECT_EQ(gd->lives.size(), 2u);
+    // Eight store items each, plus the stock picture at 0; a dashboard for every reward number.
+    for (auto* list : {&gd->SteeringSprites, &gd->DashItemSprites, &gd->StickerSprites, &gd->ShifterSprites})
+        EXPECT_EQ(list->size(), 9u);
+    EXPECT_GE(gd->DashBoardSprites.size(), 8u);
+    for (auto* line : {&gd->TextObjectives1, &gd->TextObjectives2, &gd->TextObjectives3, &gd->TextObjectives4})
+        EXPECT_GE(line->size(), 36u);
+    ASSERT_NE(gd->Tuts.Get(), nullptr);
+    EXPECT_GE(gd->Tuts->transform()->childCount(), 3u);
+    ASSERT_NE(gd->GameFailPanel.Get(), nullptr);
+    EXPECT_GE(gd->GameFailPanel->transform()->childCount(), 2u);
+    // Every reference the controller's commands touch is set (Player is found at level start).
+    const TypeDesc* d = DescOf(*gd);
+    for (const FieldInfo* f : d->AllFields()) {
+        if (!f->targets || f->name == "Player") continue;
+        for (Object* target : f->targets(*gd)) EXPECT_NE(target, nullptr) << "GameDesign." << f->name;
+    }
+    for (size_t i = 0; i < 36; ++i) {
+        GameObject* level = gd->LevelsToEnable[i].Get();
+        GameObject* car = gd->CarsToEnable[i].Get();
+        ASSERT_TRUE(level && car) << i;
+        EXPECT_FALSE(level->activeSelf()) << "level " << i << " starts hidden";
+        EXPECT_GE(CountTagged(*level, "finish"), 1) << "level " << i << " has no goal";
+        EXPECT_EQ(car->tag, "Player") << i;
+        auto* outcome = car->GetComponent<Obstacles>();
+        ASSERT_NE(outcome, nullptr) << i;
+        EXPECT_EQ(outcome->Scripts.Get(), gd->gameObject()) << i;
     }
 }

@@ -26,7 +26,7 @@ std::ostream& operator<<(std::ostream& out, const Screens& s) {
                << "}";
 }
 
-//                                menu   mainAd showRm panel  levels exit   anim
+// In field order: menu, mainAd, showRoom, showroomPanel, levels, exit, animation.
 constexpr Screens kMenuScreen{true, true, false, false, false, false, true};
 constexpr Screens kQuitScreen{false, false, false, false, false, true, true};
 constexpr Screens kShowroomScreen{false, false, true, true, false, false, false};

@@ -30,6 +30,11 @@ T* Instantiate(const T& component, Transform* parent = nullptr) {
     return clone->GetComponent<T>();
 }
 
+// Switches an object that scene data refers to; an empty reference is skipped.
+inline void SetActiveIfSet(const Ref<GameObject>& go, bool active) {
+    if (GameObject* g = go.Get()) g->SetActive(active);
+}
+
 // Destroyed at the end of the frame once `delay` seconds of game time have passed.
 void Destroy(GameObject* go, float delay = 0.f);
 void Destroy(Component* component, float delay = 0.f);
