@@ -2,9 +2,11 @@
 
 #include "frontend/register_types.h"
 #include "level/register_types.h"
+#include "missions/register_types.h"
 #include "platform/audio/register_types.h"
 #include "platform/core/register_types.h"
 #include "platform/input/register_types.h"
+#include "platform/physics/register_types.h"
 #include "platform/ui/register_types.h"
 #include "platform/vehicle/register_types.h"
 
@@ -15,9 +17,11 @@ void RegisterAllTypes() {
     RegisterInputTypes();
     RegisterUiTypes();
     RegisterAudioTypes();
+    RegisterPhysicsTypes();
     RegisterVehicleTypes();
     RegisterLevelTypes();
     RegisterFrontendTypes();
+    RegisterMissionTypes();
 }
 
 }  // namespace wt

@@ -1,0 +1,7 @@
+#include "missions/register_mission_parts.h"
+
+namespace wt {
+
+void RegisterSprayTypes() {}
+
+}  // namespace wt

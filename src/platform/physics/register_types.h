@@ -1,0 +1,8 @@
+#pragma once
+
+namespace wt {
+
+// Registers the physics components: rigid bodies, collider shapes, joints.
+void RegisterPhysicsTypes();
+
+}  // namespace wt
