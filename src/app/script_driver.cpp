@@ -16,6 +16,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/system/application.h"
 #include "platform/ui/button.h"
+#include "platform/ui/joystick.h"
 
 #include <charconv>
 #include <cmath>
@@ -210,6 +211,16 @@ void ScriptDriver::Execute(const std::string& line) {
     } else if (cmd == "axis") {
         Need(w, 3, "axis NAME VALUE");
         InputOf(game_).SetAxisOverride(w[1], static_cast<float>(ParseNumber(w[2], "VALUE")));
+    } else if (cmd == "joystick") {
+        Need(w, 4, "joystick PATH X Y");
+        GameObject* go = ObjectAt(w[1]);
+        auto* stick = go->GetComponent<Joystick>();
+        if (!stick) throw std::runtime_error(w[1] + ": has no Joystick");
+        // As with buttons: a player cannot hold a stick that is not on the screen.
+        if (!go->activeInHierarchy()) throw std::runtime_error(w[1] + ": cannot be held: inactive in the hierarchy");
+        if (!stick->enabled()) throw std::runtime_error(w[1] + ": cannot be held: disabled");
+        const float x = static_cast<float>(ParseNumber(w[2], "X"));
+        stick->SetAxes(x, static_cast<float>(ParseNumber(w[3], "Y")));
     } else if (cmd == "prefs") {
         if (w.size() == 2 && w[1] == "dump") {
             out_ << Show(Prefs::Dump()) << "\n";

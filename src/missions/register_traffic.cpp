@@ -1,7 +1,13 @@
+#include "missions/arrow_direction_script.h"
 #include "missions/register_mission_parts.h"
+#include "missions/trafic_light.h"
+#include "platform/core/reflection.h"
 
 namespace wt {
 
-void RegisterTrafficTypes() {}
+void RegisterTrafficTypes() {
+    RegisterType<TraficLight>("TraficLight");
+    RegisterType<ArrowDirectionScript>("ArrowDirectionScript");
+}
 
 }  // namespace wt

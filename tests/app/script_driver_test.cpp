@@ -169,3 +169,39 @@ TEST_F(ScriptTest, ExpectLogSeesLinesSinceTheScriptStarted) {
     // A line logged by the game during the script.
     EXPECT_EQ(Run("load 1\nexpect log \"scene Counting loaded\"\n"), 0) << err_.str();
 }
+
+#include "platform/core/object_ops.h"
+#include "platform/ui/joystick.h"
+
+TEST_F(ScriptTest, JoystickHoldsTheStickAtAPath) {
+    ASSERT_EQ(Run("load Counting\n"), 0) << err_.str();
+    auto* stick = CreateGameObject("Aim", FindByPath("Canvas")->transform())->AddComponent<Joystick>();
+    GameObject* hidden = CreateGameObject("HiddenAim");
+    hidden->AddComponent<Joystick>();
+    hidden->SetActive(false);
+
+    ASSERT_EQ(Run("joystick Canvas/Aim 0.5 -0.25\n"), 0) << err_.str();
+    EXPECT_FLOAT_EQ(stick->horizontal(), 0.5f);
+    EXPECT_FLOAT_EQ(stick->vertical(), -0.25f);
+    ASSERT_EQ(Run("joystick @Joystick 3 0\n"), 0) << err_.str();  // beyond the rim
+    EXPECT_FLOAT_EQ(stick->horizontal(), 1);
+    EXPECT_EQ(stick->vertical(), 0);
+    ASSERT_EQ(Run("joystick Canvas/Aim 0 0\n"), 0) << err_.str();
+    EXPECT_EQ(stick->horizontal(), 0);
+
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"joystick Canvas/Title 1 0", "t.wts:1: Canvas/Title: has no Joystick"},
+        {"joystick HiddenAim 1 0", "t.wts:1: HiddenAim: cannot be held: inactive in the hierarchy"},
+        {"joystick Canvas/Aim left 0", "t.wts:1: X must be a number"},
+        {"joystick Canvas/Aim 1", "t.wts:1: usage: joystick PATH X Y"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << "script:\n" << c.script << "\ngot: " << err_.str();
+    }
+    EXPECT_EQ(stick->horizontal(), 0);
+}

@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/slider.h"
@@ -23,6 +24,7 @@ void RegisterUiTypes() {
     RegisterType<Slider>("Slider");
     RegisterType<Scrollbar>("Scrollbar");
     RegisterType<Animator>("Animator");
+    RegisterType<Joystick>("Joystick");
 }
 
 }  // namespace wt

@@ -1,0 +1,33 @@
+#include "missions/pick.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/object_ops.h"
+#include "platform/core/reflection.h"
+
+namespace wt {
+
+void Pick::OnTriggerEnter(wt::Collider& other) {
+    if (other.gameObject()->tag != "Player") return;
+    SetActiveIfSet(text, true);
+    SetActiveIfSet(Particles, false);
+    SetActiveIfSet(Passanger, false);
+    SetActiveIfSet(FinishPoint, true);
+    SetActiveIfSet(CutScene, true);
+    StartRoutine(wait());
+}
+
+Routine Pick::wait() {
+    co_await Wait(2.f);
+    SetActiveIfSet(text, false);
+}
+
+void Pick::Describe(TypeInfo<Pick>& t) {
+    t.Field("text", &Pick::text)
+        .Field("Particles", &Pick::Particles)
+        .Field("Passanger", &Pick::Passanger)
+        .Field("FinishPoint", &Pick::FinishPoint)
+        .Field("CutScene", &Pick::CutScene)
+        .Method("wait", &Pick::wait);
+}
+
+}  // namespace wt

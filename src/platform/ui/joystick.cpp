@@ -1,0 +1,129 @@
+#include "platform/ui/joystick.h"
+
+#include "platform/input/input.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/reflection.h"
+#include "platform/core/transform.h"
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace wt {
+namespace {
+
+constexpr Vector2 kCanvasSize{1920.f, 1080.f};
+
+struct CanvasRect {
+    Vector2 min{0.f};
+    Vector2 size = kCanvasSize;
+    Vector2 centre() const { return min + size * 0.5f; }
+    bool Contains(Vector2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
+};
+
+std::optional<CanvasRect> LaidOut(const GameObject& go);
+
+// The rectangle an element's anchors refer to.
+CanvasRect ParentRect(const GameObject& go) {
+    for (Transform* p = go.transform()->parent(); p; p = p->parent()) {
+        const GameObject& up = *p->gameObject();
+        if (up.GetComponent<Canvas>()) break;
+        if (auto r = LaidOut(up)) return *r;
+    }
+    return {};
+}
+
+std::optional<CanvasRect> LaidOut(const GameObject& go) {
+    const RectTransform* rt = go.GetComponent<RectTransform>();
+    if (!rt) return std::nullopt;
+    const CanvasRect parent = ParentRect(go);
+    const Vector2 anchorMin = parent.min + rt->anchorMin * parent.size;
+    const Vector2 anchorSpan = (rt->anchorMax - rt->anchorMin) * parent.size;
+    CanvasRect r;
+    r.size = anchorSpan + rt->sizeDelta;
+    const Vector2 pivotAt = anchorMin + anchorSpan * rt->pivot + rt->anchoredPosition;
+    r.min = pivotAt - r.size * rt->pivot;
+    return r;
+}
+
+float Sign(float v) { return v > 0 ? 1.f : v < 0 ? -1.f : 0.f; }
+
+}  // namespace
+
+Vector2 Joystick::Axes() const {
+    const float reach = glm::length(stick_);
+    if (reach == 0 || reach <= deadZone) return Vector2(0.f);
+    Vector2 a = stick_;
+    if (snapX || snapY) {
+        // Eight sectors of 45 degrees, one centred on each axis direction.
+        const float fromHorizontal = glm::degrees(std::atan2(std::fabs(a.y), std::fabs(a.x)));
+        if (snapX) a.x = fromHorizontal < 67.5f ? Sign(a.x) : 0.f;
+        if (snapY) a.y = fromHorizontal > 22.5f ? Sign(a.y) : 0.f;
+    }
+    return a;
+}
+
+void Joystick::Hold(Vector2 stick) {
+    const float reach = glm::length(stick);
+    stick_ = reach > 1 ? stick / reach : stick;
+    RectTransform* knob = handle.Get();
+    if (!knob) return;
+    const auto base = LaidOut(*gameObject());
+    if (!base) return;
+    knob->anchoredPosition = stick_ * (std::min(base->size.x, base->size.y) * 0.5f * handleRange);
+}
+
+void Joystick::Drive(Vector2 pointerPosition, bool pointerHeld) {
+    const bool pressStarted = pointerHeld && !pointerWasHeld_;
+    pointerWasHeld_ = pointerHeld;
+    if (!pointerHeld) {
+        if (dragging_) {
+            dragging_ = false;
+            Hold(Vector2(0.f));
+        }
+        return;
+    }
+    if (!isActiveAndEnabled()) return;
+    const auto base = LaidOut(*gameObject());
+    const float radius = base ? std::min(base->size.x, base->size.y) * 0.5f * handleRange : 0.f;
+    if (!base || !(radius > 0)) return;
+    // A press that began off the base belongs to something else, even once it slides over the stick.
+    if (!dragging_) {
+        if (!pressStarted || !base->Contains(pointerPosition)) return;
+        dragging_ = true;
+    }
+    Hold((pointerPosition - base->centre()) / radius);
+}
+
+void Joystick::SetAxes(float h, float v) {
+    if (!isActiveAndEnabled()) return;
+    if (!std::isfinite(h) || !std::isfinite(v)) {
+        Log::Warning("a joystick cannot be held at ({}, {}); it stays at ({}, {})", h, v, stick_.x, stick_.y);
+        return;
+    }
+    Hold(Vector2(h, v));
+}
+
+// The pointer drives the stick each frame; a stick held by a script stays
+// where it was put until the pointer takes it.
+void Joystick::Update() { Drive(Input::mousePosition(), Input::GetMouseButton(0)); }
+
+void Joystick::OnDisable() {
+    dragging_ = false;
+    Hold(Vector2(0.f));
+}
+
+void Joystick::Describe(TypeInfo<Joystick>& t) {
+    t.Field("handle", &Joystick::handle)
+        .Field("handleRange", &Joystick::handleRange)
+        .Field("deadZone", &Joystick::deadZone)
+        .Field("snapX", &Joystick::snapX)
+        .Field("snapY", &Joystick::snapY);
+}
+
+}  // namespace wt
