@@ -1,0 +1,33 @@
+#pragma once
+// Per-axis modes and limits of the six-degrees-of-freedom joint, and how
+// scene files write them.
+#include "platform/core/field_traits.h"
+
+namespace wt {
+
+enum class JointMotion { Locked, Limited, Free };
+
+struct SoftJointLimit {
+    float limit = 0;            // degrees for angular axes, metres for linear ones
+    float bounciness = 0;       // 0..1, how much a limit bounces back
+    float contactDistance = 0;  // kept for scene data; the solver has no use for it
+    bool operator==(const SoftJointLimit&) const = default;
+};
+
+}  // namespace wt
+
+WT_ENUM_NAMES(wt::JointMotion, {"Locked", wt::JointMotion::Locked}, {"Limited", wt::JointMotion::Limited},
+              {"Free", wt::JointMotion::Free});
+
+namespace wt {
+
+// {"limit": 35, "bounciness": 0, "contactDistance": 0}; keys left out keep their value.
+template <>
+struct FieldTraits<SoftJointLimit> {
+    static const char* Name() { return "soft joint limit"; }
+    static void FromJson(SoftJointLimit& v, const Json& j, FieldLoader& l);
+    static Json ToJson(const SoftJointLimit& v);
+    static void Remap(SoftJointLimit&, const RefRemapper&) {}
+};
+
+}  // namespace wt

@@ -1,0 +1,35 @@
+#pragma once
+// The physics world as an engine system: one fixed step of the world per
+// engine fixed step, then the trigger and contact events of that step.
+// Add it before any scene loads; bodies and colliders find it when enabled.
+#include "platform/core/engine_system.h"
+#include "platform/core/math.h"
+
+#include <memory>
+
+namespace wt {
+
+class PhysicsWorld;
+
+class PhysicsSystem : public EngineSystem {
+public:
+    PhysicsSystem();
+    ~PhysicsSystem() override;
+
+    // Brings the world up to date with the scene, steps it once by dt, writes
+    // the bodies back into their transforms and delivers the step's events.
+    void FixedStep(float dt) override;
+
+    Vector3 gravity() const;
+    void SetGravity(const Vector3& g);
+
+    PhysicsWorld& world() { return *world_; }
+
+    // The running engine's physics system, or null.
+    static PhysicsSystem* Current();
+
+private:
+    std::unique_ptr<PhysicsWorld> world_;
+};
+
+}  // namespace wt

@@ -1,0 +1,89 @@
+#include "physics_fixture.h"
+
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics.h"
+
+using namespace wt;
+using namespace wt::test;
+
+namespace {
+
+class RaycastTest : public PhysicsTest {
+protected:
+    // Down from y = 10 at x = 0: a trigger at 6, the vehicle's own body at 4,
+    // a crate at 2, the ground at 0.
+    RaycastTest() {
+        Ground();
+        Box("Zone", {0, 6, 0}, {2, 1, 2}, Body::None, true);
+        own = Box("Own", {0, 4, 0}, {1, 1, 1}, Body::Kinematic)->GetComponent<Rigidbody>();
+        Box("Crate", {0, 2, 0}, {1, 1, 1}, Body::Kinematic);
+    }
+    std::string Hit(const RaycastFilter& filter, Vector3 from = {0, 10, 0}) {
+        RaycastHit hit;
+        if (!Physics::Raycast(from, {0, -1, 0}, 100, hit, filter)) return "none";
+        return hit.collider->gameObject()->name;
+    }
+    Rigidbody* own = nullptr;
+};
+
+TEST_F(RaycastTest, HitsTheNearestSolidColliderPastTriggers) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -2, 0}, 100, hit));
+    EXPECT_EQ(hit.collider->gameObject()->name, "Own");
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.y, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.f, 1e-3f);
+    EXPECT_EQ(hit.rigidbody.Get(), own);
+}
+
+TEST_F(RaycastTest, FilterCases) {
+    struct Case {
+        bool hitTriggers;
+        bool ignoreOwn;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{false, false, "Own"}, Case{true, false, "Zone"}, Case{false, true, "Crate"}, Case{true, true, "Zone"}}) {
+        RaycastFilter f;
+        f.hitTriggers = c.hitTriggers;
+        if (c.ignoreOwn) f.ignoreBodies.push_back(own);
+        EXPECT_EQ(Hit(f), c.expected) << "triggers " << c.hitTriggers << ", ignore own " << c.ignoreOwn;
+    }
+}
+
+TEST_F(RaycastTest, StopsAtMaxDistanceAndSeesChangesBeforeTheNextStep) {
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 5, hit));
+    own->gameObject()->SetActive(false);
+    EXPECT_EQ(Hit({}), "Crate");
+    GameObject* roof = Box("Roof", {0, 8, 0}, {1, 0.2f, 1});
+    EXPECT_EQ(Hit({}), "Roof");
+    roof->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(Hit({}), "Crate");
+}
+
+TEST_F(RaycastTest, FindsTheChildColliderOfACompoundAndOtherShapes) {
+    GameObject* truck = CreateGameObject("Truck");
+    truck->transform()->SetPosition({10, 1, 0});
+    truck->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* cab = CreateGameObject("Cab", truck->transform());
+    cab->transform()->localPosition = {0, 0, 2};
+    cab->AddComponent<CapsuleCollider>()->direction = 2;
+    GameObject* bed = CreateGameObject("Bed", truck->transform());
+    bed->transform()->localPosition = {0, 0, -2};
+    bed->AddComponent<BoxCollider>();
+    GameObject* ramp = CreateGameObject("Ramp");
+    ramp->transform()->SetPosition({20, 0, 0});
+    auto* mesh = ramp->AddComponent<MeshCollider>();
+    mesh->SetMesh({{-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}}, {0, 2, 1, 0, 3, 2});
+
+    EXPECT_EQ(Hit({}, {10, 10, 2}), "Cab");
+    EXPECT_EQ(Hit({}, {10, 10, -2}), "Bed");
+    EXPECT_EQ(Hit({}, {20, 10, 0}), "Ramp");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10, 10, 2}, {0, -1, 0}, 100, hit));
+    EXPECT_NEAR(hit.point.y, 1.5f, 1e-3f);  // capsule radius 0.5
+}
+
+}  // namespace
