@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/physics_system.h"
 #include "platform/prefs/prefs.h"
 #include "platform/system/application.h"
 
@@ -15,6 +16,7 @@ namespace wt {
 Game::Game() {
     RegisterAllTypes();
     engine_.AddSystem(std::make_shared<InputSystem>());
+    engine_.AddSystem(std::make_shared<PhysicsSystem>());
     engine_.AddSystem(std::make_shared<AudioSystem>());
 }
 

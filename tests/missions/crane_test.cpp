@@ -3,6 +3,8 @@
 // pad below the drop spot.
 #include <gtest/gtest.h>
 
+#include "mission_types.h"
+
 #include "level/game_design.h"
 #include "level/obstacles.h"
 #include "level/register_types.h"
@@ -56,13 +58,7 @@ protected:
     CraneLoading() {
         Log::SetStderrEnabled(false);
         Prefs::Close();  // in memory: the completion writes the profile
-        RegisterCoreTypes();
-        RegisterUiTypes();
-        RegisterAudioTypes();
-        RegisterPhysicsTypes();
-        RegisterVehicleTypes();
-        RegisterLevelTypes();
-        RegisterTowingTypes();
+        RegisterMissionSceneTypes();
         engine.AddSystem(std::make_shared<PhysicsSystem>());
         BuildLevel();
         BuildTruck();

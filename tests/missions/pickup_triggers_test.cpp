@@ -2,6 +2,8 @@
 // player's vehicle drives in, and when.
 #include <gtest/gtest.h>
 
+#include "mission_types.h"
+
 #include "level/register_types.h"
 #include "missions/register_mission_parts.h"
 #include "platform/audio/register_types.h"
@@ -142,12 +144,7 @@ class PickupScene : public ::testing::Test {
 protected:
     PickupScene() {
         Log::SetStderrEnabled(false);
-        RegisterCoreTypes();
-        RegisterUiTypes();
-        RegisterAudioTypes();
-        RegisterVehicleTypes();
-        RegisterLevelTypes();
-        RegisterPickupTypes();
+        RegisterMissionSceneTypes();
     }
 
     void Load(const std::vector<SpotCase>& cases) {

@@ -2,6 +2,8 @@
 // point under real physics, and the key T couples or lets go.
 #include <gtest/gtest.h>
 
+#include "mission_types.h"
+
 #include "level/game_design.h"
 #include "level/register_types.h"
 #include "missions/attach_trailer_controller.h"
@@ -53,13 +55,7 @@ class TrailerHitch : public ::testing::Test {
 protected:
     TrailerHitch() {
         Log::SetStderrEnabled(false);
-        RegisterCoreTypes();
-        RegisterUiTypes();
-        RegisterAudioTypes();
-        RegisterPhysicsTypes();
-        RegisterVehicleTypes();
-        RegisterLevelTypes();
-        RegisterTowingTypes();
+        RegisterMissionSceneTypes();
         engine.AddSystem(std::make_shared<PhysicsSystem>());
         engine.AddSystem(input);
         BuildLevel();
