@@ -2,6 +2,8 @@
 
 #include "physics_fixture.h"
 
+#include <ostream>
+
 using namespace wt;
 using namespace wt::test;
 using ::testing::ElementsAre;
@@ -39,6 +41,8 @@ struct PairCase {
     bool firstTrigger;
     bool hit;
 };
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ContactPairs : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 using namespace wt;
 using namespace wt::test;
@@ -71,6 +72,8 @@ struct LimitCase {
     float expectAtMost;  // yaw reached while forced
     float expectAtLeast;
 };
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
 
 class AngularLimits : public JointTest, public ::testing::WithParamInterface<LimitCase> {};
 

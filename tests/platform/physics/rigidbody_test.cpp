@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 using namespace wt;
 using namespace wt::test;
@@ -150,6 +151,8 @@ struct ForceCase {
     float amount;
     float expectedSpeed;  // after one step, mass 2
 };
+void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ForceModes : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};
 

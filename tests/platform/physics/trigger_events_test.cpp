@@ -2,6 +2,8 @@
 
 #include "physics_fixture.h"
 
+#include <ostream>
+
 using namespace wt;
 using namespace wt::test;
 using ::testing::ElementsAre;
@@ -55,6 +57,8 @@ struct PassCase {
     bool moverTrigger;
     bool heard;
 };
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+
 
 class TriggerPass : public TriggerTest, public ::testing::WithParamInterface<PassCase> {};
 
