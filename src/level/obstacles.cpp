@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
 #include "platform/sdk/game_analytics.h"
 #include "platform/sdk/service_hooks.h"
@@ -124,6 +125,10 @@ Routine Obstacles::CashAnim() {
     }
 }
 
+void Obstacles::CarStop() {
+    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetKinematic(true);
+}
+
 void Obstacles::Describe(TypeInfo<Obstacles>& t) {
     t.Field("Sun", &Obstacles::Sun)
         .Field("Scripts", &Obstacles::Scripts)
@@ -140,7 +145,8 @@ void Obstacles::Describe(TypeInfo<Obstacles>& t) {
         .Method("JoyStickActive", &Obstacles::JoyStickActive)
         .Method("levelComplete", &Obstacles::levelComplete)
         .Method("levelFail", &Obstacles::levelFail)
-        .Method("CashAnim", &Obstacles::CashAnim);
+        .Method("CashAnim", &Obstacles::CashAnim)
+        .Method("CarStop", &Obstacles::CarStop);
 }
 
 }  // namespace wt

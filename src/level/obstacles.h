@@ -34,6 +34,8 @@ public:
     void levelComplete();
     void levelFail();
     Routine CashAnim();
+    // Stops the vehicle's physical motion by making its body kinematic.
+    void CarStop();
 
     void OnTriggerEnter(Collider& col) override;
     void OnCollisionEnter(Collision& collision) override;

@@ -17,6 +17,7 @@
 #include "platform/system/reachability.h"
 #include "platform/ui/register_types.h"
 #include "platform/ui/text.h"
+#include "platform/physics/register_types.h"
 #include "platform/vehicle/register_types.h"
 
 #include <nlohmann/json.hpp>
@@ -158,6 +159,7 @@ LevelTest::LevelTest() {
     RegisterCoreTypes();
     RegisterUiTypes();
     RegisterAudioTypes();
+    RegisterPhysicsTypes();
     RegisterVehicleTypes();
     RegisterLevelTypes();
     static const std::filesystem::path dir = WriteFixture();

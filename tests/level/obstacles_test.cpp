@@ -5,6 +5,7 @@
 #include "platform/core/collider.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -139,4 +140,10 @@ TEST_F(Outcome, ASecondFinishCompletesAgain) {
     EXPECT_EQ(std::count_if(analytics->events.begin(), analytics->events.end(),
                             [](const auto& e) { return e.name == "level_complete0"; }),
               2);
+}
+
+TEST_F(Outcome, CarStopMakesTheBodyKinematic) {
+    auto* body = car->gameObject()->AddComponent<Rigidbody>();
+    car->CarStop();
+    EXPECT_TRUE(body->isKinematic);
 }
