@@ -2,7 +2,7 @@
 
 namespace wt {
 
-// Registers the vehicle controller and its dashboard under the names scene files use.
+// Registers the vehicle controller, trailer wheels and the dashboard under the names scene files use.
 void RegisterVehicleTypes();
 
 }  // namespace wt
