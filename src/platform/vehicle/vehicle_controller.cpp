@@ -1,6 +1,7 @@
 #include "platform/vehicle/vehicle_controller.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/instance_list.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input.h"
@@ -39,7 +40,20 @@ void VehicleController::OnDisable() {
     }
 }
 
-VehicleController* VehicleController::ActivePlayer() { return FindObjectOfType<VehicleController>(); }
+VehicleController::VehicleController() { InstanceList<VehicleController>::Add(this); }
+VehicleController::~VehicleController() { InstanceList<VehicleController>::Remove(this); }
+
+// Asked every frame by every controller: with one active candidate there is no scene walk;
+// with several, the scene's order decides, as it would without the list.
+VehicleController* VehicleController::ActivePlayer() {
+    VehicleController* only = nullptr;
+    for (VehicleController* v : InstanceList<VehicleController>::All()) {
+        if (!v->gameObject() || !v->gameObject()->activeInHierarchy()) continue;
+        if (only) return FindObjectOfType<VehicleController>();
+        only = v;
+    }
+    return only;
+}
 
 Gearbox VehicleController::gearbox() const {
     return Gearbox{gearRatios, reverseGearRatio, std::max(1, totalGears), topSpeed / 3.6f, maxMotorForce};

@@ -26,6 +26,9 @@ struct Gearbox;
 
 class VehicleController : public WheeledBody {
 public:
+    VehicleController();
+    ~VehicleController() override;
+
     float throttleInput = 0;  // 0..1
     float brakeInput = 0;     // 0..1
     float steerInput = 0;     // -1..1, + right

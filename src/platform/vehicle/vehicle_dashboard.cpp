@@ -1,6 +1,7 @@
 #include "platform/vehicle/vehicle_dashboard.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/instance_list.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input.h"
@@ -52,7 +53,14 @@ void MirrorPair(RectTransform* a, RectTransform* b) {
 }  // namespace
 
 // Found even while its canvas is hidden: the gear buttons move the lever all the same.
-VehicleDashboard* VehicleDashboard::Instance() { return FindObjectOfType<VehicleDashboard>(true); }
+VehicleDashboard* VehicleDashboard::Instance() {
+    const auto& all = InstanceList<VehicleDashboard>::All();
+    if (all.empty()) return nullptr;
+    return all.size() == 1 && all.front()->gameObject() ? all.front() : FindObjectOfType<VehicleDashboard>(true);
+}
+
+VehicleDashboard::VehicleDashboard() { InstanceList<VehicleDashboard>::Add(this); }
+VehicleDashboard::~VehicleDashboard() { InstanceList<VehicleDashboard>::Remove(this); }
 
 GameObject* VehicleDashboard::FourthHint() const { return tutorialHints.size() > 3 ? tutorialHints[3].Get() : nullptr; }
 

@@ -30,6 +30,9 @@ class VehicleController;
 
 class VehicleDashboard : public Component {
 public:
+    VehicleDashboard();
+    ~VehicleDashboard() override;
+
     Ref<Scrollbar> gearScrollbar;
     std::vector<Ref<GameObject>> tutorialHints;  // [3] is the fourth hint (about the gears)
     Ref<RectTransform> gasPedal;
