@@ -205,3 +205,45 @@ TEST_F(ScriptTest, JoystickHoldsTheStickAtAPath) {
     }
     EXPECT_EQ(stick->horizontal(), 0);
 }
+
+#include "platform/core/transform.h"
+
+#include <cmath>
+
+namespace {
+// A point `distance` away from `from` on the ground, `degrees` right of +z.
+Vector3 Bearing(Vector3 from, float degrees, float distance, float y) {
+    const float r = degrees * 3.14159265f / 180.f;
+    return {from.x + distance * std::sin(r), y, from.z + distance * std::cos(r)};
+}
+}  // namespace
+
+TEST_F(ScriptTest, FacingComparesHeadingsSeenFromAbove) {
+    ASSERT_EQ(Run("load Counting\n"), 0) << err_.str();
+    Transform* arrow = CreateGameObject("Arrow")->transform();
+    arrow->SetPosition({10, 2, 10});
+    arrow->SetEulerAngles({0, 30, 0});
+    Transform* goal = CreateGameObject("Goal")->transform();
+    // High above the arrow's plane, 30 degrees right of +z: only the ground bearing counts.
+    goal->SetPosition(Bearing({10, 2, 10}, 30, 20, 40));
+    EXPECT_EQ(Run("expect facing Arrow Goal\n"), 0) << err_.str();
+
+    struct Case {
+        Vector3 goal;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Bearing({10, 2, 10}, 32, 20, 2),
+         "t.wts:1: expected Arrow facing Goal, found heading 30.0 degrees, the target bearing 32.0"},
+        {Bearing({10, 2, 10}, -150, 20, 2),
+         "the target bearing -150.0"},
+        {{10, -5, 10}, "t.wts:1: Goal: is straight above or below Arrow"},
+    };
+    for (const Case& c : cases) {
+        goal->SetPosition(c.goal);
+        EXPECT_EQ(Run("expect facing Arrow Goal\n"), 1);
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << "got: " << err_.str();
+    }
+    EXPECT_EQ(Run("expect facing Arrow\n"), 1);
+    EXPECT_NE(err_.str().find("usage: expect facing PATH TARGET"), std::string::npos) << err_.str();
+}
