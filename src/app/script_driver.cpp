@@ -303,6 +303,22 @@ void ScriptDriver::Expect(const std::vector<std::string>& w, const std::string& 
         }
         Json found = f->toJson(*c);
         if (!SameValue(found, want)) throw mismatch(Show(want), Show(found));
+    } else if (what == "facing") {
+        // Seen from above: a guidance arrow is right when its forward axis heads for the goal.
+        Need(w, 4, "expect facing PATH TARGET");
+        const Transform& self = *ObjectAt(w[2])->transform();
+        const Vector3 from = self.position(), to = ObjectAt(w[3])->transform()->position();
+        const Vector3 ahead = self.forward();
+        const double dx = to.x - from.x, dz = to.z - from.z;
+        if (dx * dx + dz * dz < 1e-6) throw std::runtime_error(w[3] + ": is straight above or below " + w[2]);
+        if (ahead.x * ahead.x + ahead.z * ahead.z < 1e-6) throw std::runtime_error(w[2] + ": faces straight up or down");
+        constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+        const double bearing = std::atan2(dx, dz) * kDegrees, heading = std::atan2(ahead.x, ahead.z) * kDegrees;
+        if (std::fabs(std::remainder(heading - bearing, 360.0)) > 1.0) {
+            char found[96];
+            std::snprintf(found, sizeof found, "heading %.1f degrees, the target bearing %.1f", heading, bearing);
+            throw mismatch(w[2] + " facing " + w[3], found);
+        }
     } else if (what == "prefs-int") {
         Need(w, 4, "expect prefs-int KEY V");
         // Read as the game reads it: an absent key is 0.
@@ -331,19 +347,3 @@ void ScriptDriver::Expect(const std::vector<std::string>& w, const std::string& 
 }
 
 }  // namespace wt
-    } else if (what == "facing") {
-        // Seen from above: a guidance arrow is right when its forward axis heads for the goal.
-        Need(w, 4, "expect facing PATH TARGET");
-        const Transform& self = *ObjectAt(w[2])->transform();
-        const Vector3 from = self.position(), to = ObjectAt(w[3])->transform()->position();
-        const Vector3 ahead = self.forward();
-        const double dx = to.x - from.x, dz = to.z - from.z;
-        if (dx * dx + dz * dz < 1e-6) throw std::runtime_error(w[3] + ": is straight above or below " + w[2]);
-        if (ahead.x * ahead.x + ahead.z * ahead.z < 1e-6) throw std::runtime_error(w[2] + ": faces straight up or down");
-        constexpr double kDegrees = 180.0 / 3.14159265358979323846;
-        const double bearing = std::atan2(dx, dz) * kDegrees, heading = std::atan2(ahead.x, ahead.z) * kDegrees;
-        if (std::fabs(std::remainder(heading - bearing, 360.0)) > 1.0) {
-            char found[96];
-            std::snprintf(found, sizeof found, "heading %.1f degrees, the target bearing %.1f", heading, bearing);
-            throw mismatch(w[2] + " facing " + w[3], found);
-        }
