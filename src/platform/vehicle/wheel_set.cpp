@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/physics/bullet_bridge.h"
+#include "platform/vehicle/ray_box.h"
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
@@ -30,12 +31,36 @@ const btVector3 kAxle(-1, 0, 0);
 // enough for hard landings, never a launch off a deep compression.
 constexpr float kMaxSpringLoad = 6.f;
 
+// The nearest entry of the segment into a box, or into the boxes of a
+// compound made of boxes only; false for any other shape.
+bool HitBoxes(const btVector3& from, const btVector3& to, const btCollisionShape& shape, const btTransform& pose,
+              RayBoxHit& nearest) {
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE)
+        return RayHitsBox(from, to, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), pose, nearest);
+    if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return false;
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    bool any = false;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        const btCollisionShape* child = compound.getChildShape(i);
+        if (child->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+        RayBoxHit hit;
+        if (RayHitsBox(from, to, static_cast<const btBoxShape*>(child)->getHalfExtentsWithMargin(),
+                       pose * compound.getChildTransform(i), hit) &&
+            (!any || hit.fraction < nearest.fraction)) {
+            nearest = hit;
+            any = true;
+        }
+    }
+    return any;
+}
+
 }  // namespace
 
 // Wheel rays as the physics bridge casts them (past triggers and the
-// vehicle's own bodies), with the hit measured again on the object found by
-// Bullet's GJK cast: its default cast can be a centimetre and more off on a
-// box, and a spring reading that noise jitters a parked vehicle.
+// vehicle's own bodies), with the hit measured again on the object found:
+// Bullet's iterative cast can be a centimetre and more off on a box, and a
+// spring reading that noise jitters a parked vehicle. Boxes — the ground,
+// roads, decks — are measured exactly; other shapes by Bullet's GJK cast.
 class PreciseRaycaster : public btVehicleRaycaster {
 public:
     explicit PreciseRaycaster(std::vector<Ref<Rigidbody>> ignore) : rays_(std::move(ignore)) {}
@@ -44,6 +69,12 @@ public:
         void* hit = rays_.castRay(from, to, result);
         if (!hit) return nullptr;
         auto* object = static_cast<btCollisionObject*>(hit);
+        if (RayBoxHit box; HitBoxes(from, to, *object->getCollisionShape(), object->getWorldTransform(), box)) {
+            result.m_distFraction = box.fraction;
+            result.m_hitPointInWorld = from.lerp(to, box.fraction);
+            result.m_hitNormalInWorld = box.normal;
+            return hit;
+        }
         btCollisionWorld::ClosestRayResultCallback exact(from, to);
         exact.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
