@@ -22,6 +22,8 @@ Game::Game() {
 
 Game::~Game() {
     engine_.DestroyAll();
+    // The SDKs go before the engine: their worker may still owe callbacks.
+    services_.Stop();
     Prefs::Close();
 }
 
@@ -30,6 +32,7 @@ std::string Game::Start(const Options& options, bool loadBootScene) {
     const auto profile = options.profile ? *options.profile : Prefs::DefaultPath();
     Log::Info("worktruck {}: content {}, profile {}", WT_VERSION, Content::Root().string(), profile.string());
     Prefs::Open(profile);
+    if (std::string e = services_.Start(options, profile, engine_); !e.empty()) return e;
     SceneManager& scenes = engine_.scenes();
     // Headless, a scene loaded in the background is ready at the end of the frame that asked for it.
     scenes.SetWaitForLoads(options.headless);

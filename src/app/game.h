@@ -1,6 +1,7 @@
 #pragma once
 // The game as the executable runs it: the engine with its systems, the
 // registered component types, the profile and the scene list.
+#include "app/game_services.h"
 #include "app/options.h"
 
 #include "platform/core/engine.h"
@@ -26,9 +27,12 @@ public:
     bool RunFrames(long count);
 
     Engine& engine() { return engine_; }
+    // The local ad networks, consent, analytics and review; null before Start.
+    LocalSdks* sdks() { return services_.sdks(); }
 
 private:
     Engine engine_;
+    GameServices services_;
 };
 
 // Every component type of the game and of the platform, by name.

@@ -20,6 +20,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     cli.add_option("--script", o.script, "Drive the game from a script file of commands")->check(CLI::ExistingFile);
     cli.add_option("--content", o.content, "Folder of the game's data (scenes, prefabs, pictures)")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--ads-config", o.adsConfig,
+                   "How the local ad networks, consent and review behave (default: config/ads.json of the content)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--ads-seed", o.adsSeed, "Seed of the local ad networks' draws (overrides the configuration's)");
     std::string level = "info";
     cli.add_option("--log-level", level, "Lowest level printed: debug, info, warning or error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));

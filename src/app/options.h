@@ -2,6 +2,7 @@
 // The command line of the worktruck executable.
 #include "platform/core/log.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ struct Options {
     std::optional<std::filesystem::path> profile;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> content;
+    std::optional<std::filesystem::path> adsConfig;  // default: config/ads.json of the content
+    std::optional<uint64_t> adsSeed;
     LogLevel logLevel = LogLevel::Info;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/physics/register_types.h"
 #include "platform/ui/register_types.h"
 #include "platform/vehicle/register_types.h"
+#include "services/register_types.h"
 
 namespace wt {
 
@@ -22,6 +23,7 @@ void RegisterAllTypes() {
     RegisterLevelTypes();
     RegisterFrontendTypes();
     RegisterMissionTypes();
+    RegisterServicesTypes();
 }
 
 }  // namespace wt

@@ -15,15 +15,17 @@
 #include "platform/input/input_system.h"
 #include "platform/input/keys.h"
 #include "platform/prefs/prefs.h"
+#include "platform/sdk/local_sdks.h"
+#include "platform/sdk/sdk.h"
 #include "platform/system/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/joystick.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
-#include <cstdio>
 #include <sstream>
 
 namespace wt {
@@ -244,12 +246,60 @@ void ScriptDriver::Execute(const std::string& line) {
         if (!ca) throw std::runtime_error(w[1] + ": has no collider");
         if (!cb) throw std::runtime_error(w[2] + ": has no collider");
         DeliverTriggerEnter(*ca, *cb);
+    } else if (cmd == "ads") {
+        // ads config {"fill": 0, "consent": {"answer": "refused"}}: patches the local networks' behaviour.
+        if (w.size() < 3 || w[1] != "config") throw std::runtime_error("usage: ads config JSON");
+        LocalSdks* sdks = game_.sdks();
+        if (!sdks) throw std::runtime_error("the game has no local ad networks");
+        Json patch;
+        const std::string raw = RestOfLine(line, words, 2);
+        try {
+            patch = Json::parse(raw);
+        } catch (const Json::exception&) {
+            throw std::runtime_error("ads config takes a JSON object, not " + raw);
+        }
+        if (std::string why = sdks->Configure(patch); !why.empty()) throw std::runtime_error("ads config: " + why);
+    } else if (cmd == "app") {
+        Need(w, 2, "app background|foreground");
+        if (w[1] != "background" && w[1] != "foreground") throw std::runtime_error("usage: app background|foreground");
+        AppStateNotifier* notifier = Sdk::AppState();
+        if (!notifier) throw std::runtime_error("the game has no app-state notifier");
+        notifier->Report(w[1] == "background" ? AppState::Background : AppState::Foreground);
     } else if (cmd == "dump") {
         Need(w, 2, "dump PATH");
         PathTarget t = ResolveScriptPath(w[1]);
         out_ << Show(t.isValue ? t.value : DumpObject(*t.object)) << "\n";
     } else {
         throw std::runtime_error("unknown command " + cmd);
+    }
+}
+
+// Every line of the analytics file is known by its event name, or by its
+// kind when it has none ("collection", "user_id", "initialize"...); the
+// names asked for must appear in this order, others may come between.
+void ScriptDriver::ExpectAnalytics(const std::vector<std::string>& names) {
+    LocalSdks* sdks = game_.sdks();
+    if (!sdks) throw std::runtime_error("the game has no analytics");
+    std::ifstream in(sdks->analyticsPath());
+    std::vector<std::string> seen;
+    for (std::string text; std::getline(in, text);) {
+        try {
+            const Json j = Json::parse(text);
+            seen.push_back(j.contains("name") ? j["name"].get<std::string>() : j.value("type", std::string("?")));
+        } catch (const Json::exception&) {
+            seen.push_back("(not JSON)");
+        }
+    }
+    size_t at = 0;
+    for (const std::string& name : names) {
+        while (at < seen.size() && seen[at] != name) ++at;
+        if (at == seen.size()) {
+            std::string found;
+            for (const std::string& s : seen) found += (found.empty() ? "" : ", ") + s;
+            throw std::runtime_error("expected analytics line " + Show(name) + " (in order), found " +
+                                     (found.empty() ? "none" : found));
+        }
+        ++at;
     }
 }
 
@@ -337,6 +387,9 @@ void ScriptDriver::Expect(const std::vector<std::string>& w, const std::string& 
     } else if (what == "log") {
         Need(w, 3, "expect log \"TEXT\"");
         if (!log_.Contains(w[2])) throw mismatch("a log line " + Show(w[2]), "none");
+    } else if (what == "analytics") {
+        if (w.size() < 3) throw std::runtime_error("usage: expect analytics NAME...");
+        ExpectAnalytics(std::vector<std::string>(w.begin() + 2, w.end()));
     } else if (what == "timescale") {
         Need(w, 3, "expect timescale X");
         const double want = ParseNumber(w[2], "X");

@@ -26,6 +26,7 @@ private:
     };
     void Execute(const std::string& line);
     void Expect(const std::vector<std::string>& w, const std::string& line, const std::vector<struct ScriptWord>& words);
+    void ExpectAnalytics(const std::vector<std::string>& names);
     void Need(const std::vector<std::string>& w, size_t count, const char* usage) const;
     void RunFrames(long n);
 

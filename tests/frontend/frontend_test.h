@@ -21,6 +21,7 @@
 #include "platform/system/application.h"
 #include "platform/system/reachability.h"
 #include "platform/ui/register_types.h"
+#include "services/register_types.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -80,6 +81,7 @@ protected:
         RegisterUiTypes();
         RegisterAudioTypes();
         RegisterFrontendTypes();
+        RegisterServicesTypes();  // the boot scene carries the ads façade
         ResetFrontendState();
         Content::SetRoot(kFrontendFixtures);
         engine.AddSystem(input);
