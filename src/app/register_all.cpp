@@ -7,8 +7,10 @@
 #include "platform/core/register_types.h"
 #include "platform/input/register_types.h"
 #include "platform/physics/register_types.h"
+#include "platform/tween/register_types.h"
 #include "platform/ui/register_types.h"
 #include "platform/vehicle/register_types.h"
+#include "rewards/register_types.h"
 #include "services/register_types.h"
 
 namespace wt {
@@ -20,9 +22,11 @@ void RegisterAllTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterVehicleTypes();
+    RegisterTweenTypes();
     RegisterLevelTypes();
     RegisterFrontendTypes();
     RegisterMissionTypes();
+    RegisterRewardsTypes();
     RegisterServicesTypes();
 }
 

@@ -9,6 +9,7 @@ void RegisterMissionTypes() {
     RegisterTrafficTypes();
     RegisterSprayTypes();
     RegisterTowingTypes();
+    RegisterDecorTypes();
 }
 
 }  // namespace wt
