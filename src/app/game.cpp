@@ -1,21 +1,33 @@
 #include "app/game.h"
 
 #include "platform/audio/audio_system.h"
+#include "platform/audio/sdl_audio_backend.h"
 #include "platform/core/content.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/render_system.h"
+#include "platform/render/ui_pointer.h"
+#include "platform/render/window.h"
+#include "platform/render/window_events.h"
 #include "platform/system/application.h"
 
+#include <SDL.h>
+
 #include <charconv>
+#include <cstdlib>
+#include <string_view>
 
 namespace wt {
 
 Game::Game() {
     RegisterAllTypes();
+    // In frame order: input, then the pointer on the canvas, physics, drawing (after physics, which
+    // records the bodies' steps for it) and sound.
     engine_.AddSystem(std::make_shared<InputSystem>());
+    engine_.AddSystem(std::make_shared<UiPointer>());
     engine_.AddSystem(std::make_shared<PhysicsSystem>());
     engine_.AddSystem(std::make_shared<AudioSystem>());
 }
@@ -24,13 +36,63 @@ Game::~Game() {
     engine_.DestroyAll();
     // The SDKs go before the engine: their worker may still owe callbacks.
     services_.Stop();
+    // The sound device stops before SDL goes; the GL objects go while the context lives.
+    if (AudioSystem* audio = engine_.GetSystem<AudioSystem>()) audio->SetBackend(nullptr);
+    if (render_) render_->Shutdown();
+    events_.reset();
+    window_.reset();
     Prefs::Close();
+}
+
+std::string Game::OpenWindow(const Options& options) {
+    const bool offscreen = options.screenshot.has_value();
+    // A screenshot needs no display: SDL's offscreen driver renders on Mesa through EGL. A driver named
+    // in SDL_VIDEODRIVER still wins.
+    if (offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    WindowOptions wo;
+    wo.hidden = offscreen;
+    wo.vsync = !offscreen;
+    const char* gl = std::getenv("WORKTRUCK_GL");
+    wo.preferEs = gl && std::string_view(gl) == "es";
+    window_ = std::make_unique<Window>();
+    if (std::string e = window_->Open(wo); !e.empty()) {
+        window_.reset();
+        return e + (offscreen ? "" : " (run with --headless to play without a window)");
+    }
+    events_ = std::make_unique<WindowEvents>();
+    render_ = std::make_shared<RenderSystem>(*window_);
+    if (!render_->error().empty()) {
+        std::string e = "cannot draw: " + render_->error();
+        render_->Shutdown();
+        render_.reset();
+        events_.reset();
+        window_.reset();
+        return e;
+    }
+    render_->SetPresent(!offscreen);
+    engine_.AddSystem(render_);
+    int w = 0, h = 0;
+    window_->DrawableSize(w, h);
+    Log::Info("window {}x{}{}: OpenGL {}", w, h, offscreen ? " (off screen)" : "", window_->description());
+
+    if (!offscreen && !options.headless) {
+        std::string error;
+        if (auto device = SdlAudioBackend::Open(error)) {
+            Log::Info("sound: {}", device->deviceDescription());
+            engine_.GetSystem<AudioSystem>()->SetBackend(std::move(device));
+        } else {
+            Log::Warning("no sound: {}", error);
+        }
+    }
+    return {};
 }
 
 std::string Game::Start(const Options& options, bool loadBootScene) {
     if (options.content) Content::SetRoot(*options.content);
     const auto profile = options.profile ? *options.profile : Prefs::DefaultPath();
     Log::Info("worktruck {}: content {}, profile {}", WT_VERSION, Content::Root().string(), profile.string());
+    if (!options.headless || options.screenshot)
+        if (std::string e = OpenWindow(options); !e.empty()) return e;
     Prefs::Open(profile);
     if (std::string e = services_.Start(options, profile, engine_); !e.empty()) return e;
     SceneManager& scenes = engine_.scenes();
@@ -50,12 +112,47 @@ std::string Game::Start(const Options& options, bool loadBootScene) {
     return scenes.LoadSceneNow(index);
 }
 
+void Game::PollWindow() {
+    if (!window_) return;
+    if (!events_->Poll(*window_, *engine_.GetSystem<InputSystem>(), render_.get())) Application::Quit();
+}
+
+void Game::Frame() {
+    PollWindow();
+    engine_.Frame(kHeadlessFrameTime);
+}
+
 bool Game::RunFrames(long count) {
     for (long i = 0; i < count; ++i) {
         if (Application::QuitRequested()) return false;
         Frame();
     }
     return !Application::QuitRequested();
+}
+
+void Game::RunWindow(std::optional<long> frames, std::optional<double> seconds) {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double dt = kHeadlessFrameTime;  // the first frame has no previous one to measure from
+    for (long n = 0; !frames || n < *frames; ++n) {
+        if (seconds && engine_.clock().unscaledTimePrecise() >= *seconds - 1e-9) break;
+        PollWindow();
+        if (Application::QuitRequested()) break;
+        // The clock caps a long frame (a stall, a window drag), so the game steps on instead of racing to catch up.
+        engine_.Frame(dt);
+        // Minimised, nothing is drawn or waits for vsync: the game steps on at a gentle pace instead of spinning.
+        if (window_ && window_->minimised()) SDL_Delay(16);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        dt = static_cast<double>(now - last) / ticksPerSecond;
+        last = now;
+    }
+}
+
+std::string Game::WriteScreenshot(const std::filesystem::path& file) {
+    if (!render_) return "no picture to write: the game has no renderer";
+    Picture p = render_->ReadFrame();
+    if (p.rgba.empty()) return "no frame has been drawn to write to " + file.string();
+    return WritePng(p, file);
 }
 
 }  // namespace wt

@@ -4,7 +4,30 @@
 #include "platform/core/log.h"
 #include "platform/sdk/sdk.h"
 
+#include <SDL.h>
+
 namespace wt {
+namespace {
+
+// The window losing or regaining the player's attention is the app going to
+// the background and coming back; on a phone SDL reports the app itself.
+int WatchAppState(void*, SDL_Event* e) {
+    AppStateNotifier* notifier = Sdk::AppState();
+    if (!notifier) return 0;
+    if (e->type == SDL_WINDOWEVENT) {
+        if (e->window.event == SDL_WINDOWEVENT_FOCUS_LOST || e->window.event == SDL_WINDOWEVENT_MINIMIZED)
+            notifier->Report(AppState::Background);
+        else if (e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            notifier->Report(AppState::Foreground);
+    } else if (e->type == SDL_APP_DIDENTERBACKGROUND) {
+        notifier->Report(AppState::Background);
+    } else if (e->type == SDL_APP_DIDENTERFOREGROUND) {
+        notifier->Report(AppState::Foreground);
+    }
+    return 0;
+}
+
+}  // namespace
 
 std::string GameServices::Start(const Options& options, const std::filesystem::path& profile, Engine& engine) {
     if (sdks_) return {};
@@ -24,11 +47,17 @@ std::string GameServices::Start(const Options& options, const std::filesystem::p
     sdks_ = std::make_unique<LocalSdks>(std::move(config), dataDir, engine.mainThread());
     system_ = std::make_shared<SdkSystem>(*sdks_);
     engine.AddSystem(system_);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_AddEventWatch(WatchAppState, nullptr);
+        watching_ = true;
+    }
     Log::Info("analytics: {}", sdks_->analyticsPath().string());
     return {};
 }
 
 void GameServices::Stop() {
+    if (watching_) SDL_DelEventWatch(WatchAppState, nullptr);
+    watching_ = false;
     if (system_) system_->Detach();
     sdks_.reset();
 }

@@ -29,6 +29,7 @@ public:
 private:
     std::unique_ptr<LocalSdks> sdks_;
     std::shared_ptr<SdkSystem> system_;
+    bool watching_ = false;  // window focus reaches the app-state notifier
 };
 
 }  // namespace wt

@@ -23,10 +23,6 @@ int main(int argc, char** argv) {
     const Options& options = *parsed.options;
     Log::SetStderrLevel(options.logLevel);
 
-    if (!options.headless) {
-        std::cerr << "worktruck: this build has no window yet; run it with --headless (see --help)\n";
-        return 2;
-    }
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 
@@ -41,17 +37,31 @@ int main(int argc, char** argv) {
         ScriptDriver driver(game, std::cout, std::cerr);
         if (int code = driver.RunFile(*options.script); code != 0) return code;
     }
-    long frames = -1;  // forever
-    if (options.frames) frames = *options.frames;
-    if (options.seconds) {
-        const long bySeconds = std::lround(*options.seconds / Game::kHeadlessFrameTime);
-        frames = frames < 0 ? bySeconds : std::min(frames, bySeconds);
-    }
-    if (frames < 0 && !options.script) {
-        while (game.RunFrames(1000)) {
+    if (options.headless || options.screenshot) {
+        long frames = -1;  // forever
+        if (options.frames) frames = *options.frames;
+        if (options.seconds) {
+            const long bySeconds = std::lround(*options.seconds / Game::kHeadlessFrameTime);
+            frames = frames < 0 ? bySeconds : std::min(frames, bySeconds);
         }
-    } else if (frames > 0) {
-        game.RunFrames(frames);
+        // A screenshot of nothing but the first scene takes one frame unless told more.
+        if (frames < 0 && options.screenshot && !options.script) frames = 1;
+        if (frames < 0 && !options.script) {
+            while (game.RunFrames(1000)) {
+            }
+        } else if (frames > 0) {
+            game.RunFrames(frames);
+        }
+    } else if (!options.script || options.frames || options.seconds) {
+        // A script in a window runs its frames and leaves the window open only when told how long.
+        game.RunWindow(options.frames, options.seconds);
+    }
+    if (options.screenshot) {
+        if (std::string e = game.WriteScreenshot(*options.screenshot); !e.empty()) {
+            std::cerr << "worktruck: " << e << "\n";
+            return 1;
+        }
+        Log::Info("screenshot written to {}", options.screenshot->string());
     }
     return 0;
 }

@@ -20,6 +20,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     cli.add_option("--script", o.script, "Drive the game from a script file of commands")->check(CLI::ExistingFile);
     cli.add_option("--content", o.content, "Folder of the game's data (scenes, prefabs, pictures)")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--screenshot", o.screenshot,
+                   "Render off screen (also with --headless, and with no display) and write the last frame as a PNG file");
     cli.add_option("--ads-config", o.adsConfig,
                    "How the local ad networks, consent and review behave (default: config/ads.json of the content)")
         ->check(CLI::ExistingFile);

@@ -20,6 +20,8 @@ struct Options {
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> adsConfig;  // default: config/ads.json of the content
     std::optional<uint64_t> adsSeed;
+    // Renders off screen and writes the last frame as PNG here.
+    std::optional<std::filesystem::path> screenshot;
     LogLevel logLevel = LogLevel::Info;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/register_types.h"
 #include "platform/input/register_types.h"
 #include "platform/physics/register_types.h"
+#include "platform/render/register_types.h"
 #include "platform/tween/register_types.h"
 #include "platform/ui/register_types.h"
 #include "platform/vehicle/register_types.h"
@@ -19,6 +20,7 @@ void RegisterAllTypes() {
     RegisterCoreTypes();
     RegisterInputTypes();
     RegisterUiTypes();
+    RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterVehicleTypes();

@@ -17,6 +17,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/input/input_system.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/register_types.h"
 #include "platform/sdk/game_analytics.h"
 #include "platform/system/application.h"
 #include "platform/system/reachability.h"
@@ -81,7 +82,8 @@ protected:
         RegisterUiTypes();
         RegisterAudioTypes();
         RegisterFrontendTypes();
-        RegisterServicesTypes();  // the boot scene carries the ads façade
+        RegisterRenderTypes();  // the shipped scenes carry cameras, lights and meshes
+        RegisterServicesTypes();  // and the boot scene the ads façade
         ResetFrontendState();
         Content::SetRoot(kFrontendFixtures);
         engine.AddSystem(input);

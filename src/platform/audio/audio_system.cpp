@@ -13,6 +13,11 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::
     ApplyListener();
 }
 
+void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+    ApplyListener();
+}
+
 void AudioSystem::BeginFrame() {
     ApplyListener();
     Engine* engine = Engine::Current();

@@ -15,6 +15,8 @@ public:
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
 
     AudioBackend& backend() { return *backend_; }
+    // Swaps the output (the sound device once the window is up); sounds already playing are dropped.
+    void SetBackend(std::unique_ptr<AudioBackend> backend);
 
     // Advances the voices by the frame's real time, so sounds play on while the game clock stands still.
     void BeginFrame() override;

@@ -1,0 +1,58 @@
+// Frames of the shipped menu and of level 1 at 1280x720, drawn off screen on
+// the software renderer (SDL's offscreen driver on Mesa's llvmpipe): the
+// whole frame (game logic, physics, 3D and canvas), with what it drew.
+#include <benchmark/benchmark.h>
+
+#include "app/game.h"
+#include "app/script_driver.h"
+#include "platform/core/log.h"
+#include "platform/render/render_system.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+using namespace wt;
+
+namespace {
+
+void Frames(benchmark::State& state, const char* scene, const char* warmUp) {
+    Log::SetStderrEnabled(false);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto dir = std::filesystem::temp_directory_path() / "wt-render-bench";
+    std::filesystem::remove_all(dir);
+    Options o;
+    o.headless = true;
+    o.screenshot = dir / "unused.png";
+    o.scene = scene;
+    o.profile = dir / "profile.sqlite";
+    o.content = std::filesystem::path(WT_SOURCE_DIR) / "content";
+    Game game;
+    if (std::string e = game.Start(o, true); !e.empty()) {
+        state.SkipWithError(e.c_str());
+        return;
+    }
+    std::ostringstream out, err;
+    ScriptDriver driver(game, out, err);
+    if (driver.RunText(warmUp, "warm-up.wts") != 0) {
+        state.SkipWithError(err.str().c_str());
+        return;
+    }
+    for (auto _ : state) game.Frame();
+    const FrameStats& s = game.render()->lastFrame();
+    state.counters["draw_calls"] = s.scene.drawCalls;
+    state.counters["triangles"] = static_cast<double>(s.scene.triangles);
+    state.counters["ui_batches"] = s.ui.batches;
+    state.counters["ui_quads"] = s.ui.quads;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_MenuFrame(benchmark::State& state) { Frames(state, "MainMenu", "frames 30\n"); }
+void BM_LevelFrame(benchmark::State& state) {
+    Frames(state, "GamePlay", "frames 30\npress Canvas/StartPanel/Start\nframes 30\n");
+}
+
+}  // namespace
+
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

@@ -1,0 +1,22 @@
+#include "platform/render/register_types.h"
+
+#include "platform/core/reflection.h"
+#include "platform/render/billboard_effect.h"
+#include "platform/render/camera.h"
+#include "platform/render/key_shortcut.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+
+namespace wt {
+
+void RegisterRenderTypes() {
+    RegisterType<Camera>("Camera");
+    RegisterType<Light>("Light");
+    RegisterType<RenderSettings>("RenderSettings");
+    RegisterType<MeshRenderer>("MeshRenderer");
+    RegisterType<BillboardEffect>("BillboardEffect");
+    RegisterType<KeyShortcut>("KeyShortcut");
+}
+
+}  // namespace wt

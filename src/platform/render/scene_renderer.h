@@ -1,0 +1,93 @@
+#pragma once
+// The 3D part of a frame, forward: the sun's shadow map, then every visible
+// mesh renderer lit by the sun with ambient fill and fog, then transparent
+// meshes and billboard effects over them.
+#include "platform/render/body_poses.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/gl_textures.h"
+#include "platform/render/gpu_mesh.h"
+#include "platform/render/primitives.h"
+#include "platform/render/shadow_map.h"
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/core/component.h"
+
+#include <array>
+#include <unordered_map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wt {
+
+class Camera;
+class GameObject;
+class Light;
+class Material;
+class MeshRenderer;
+class RenderSettings;
+struct TypeDesc;
+class BillboardEffect;
+
+struct SceneStats {
+    int drawCalls = 0;
+    long triangles = 0;
+    int culled = 0;
+};
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(GlTextures& textures);
+    const std::string& error() const { return error_; }
+
+    BodyPoses& bodies() { return bodies_; }
+    // Draws into `target` (a framebuffer of w x h pixels); `alpha` is how far the clock is past the last
+    // physics step (0..1), `dt` the real frame time, `time` the game clock (effects).
+    SceneStats Draw(GLuint target, int w, int h, float alpha, float dt, float time);
+
+private:
+    struct Item {
+        MeshShape shape;
+        const Material* material;
+        Color color;
+        bool castShadows;
+        glm::mat4 model;
+    };
+    // An object with colliders but no mesh renderer still shows: each box collider as a plain box.
+    void GatherColliderBoxes(GameObject& go, float alpha);
+    struct View {
+        glm::mat4 view, projection, viewProjection;
+        Vector3 eye;
+        Vector3 forward;
+        float farPlane;
+    };
+    void Gather(float alpha);
+    View MakeView(int w, int h, float alpha, float dt);
+    glm::mat4 ShadowPass(const View& v, SceneStats& stats);
+    void MeshPass(const View& v, const glm::mat4& shadowMatrix, bool shadowsOn, SceneStats& stats);
+    void BillboardPass(const View& v, float alpha, float time, SceneStats& stats);
+
+    GlTextures& textures_;
+    GlProgram mesh_, depth_, billboard_;
+    std::array<std::unique_ptr<GpuMesh>, 7> meshes_;
+    std::unique_ptr<ShadowMap> shadow_;
+    GLuint billboardVao_ = 0, billboardVbo_ = 0;
+    BodyPoses bodies_;
+    std::string error_;
+
+    // Gathered each frame.
+    std::vector<Item> items_;
+    std::vector<BillboardEffect*> effects_;
+    const TypeDesc* boxColliderType_ = nullptr;
+    struct Box {
+        Ref<Component> owner;
+        Vector3 centre, size;
+    };
+    std::unordered_map<const void*, Box> boxes_;
+    Camera* camera_ = nullptr;
+    Light* light_ = nullptr;
+    RenderSettings* settings_ = nullptr;
+};
+
+}  // namespace wt

@@ -1,0 +1,92 @@
+#include "platform/render/ui_pointer.h"
+
+#include "platform/core/game_object.h"
+#include "platform/input/input.h"
+#include "platform/input/keys.h"
+#include "platform/render/key_shortcut.h"
+#include "platform/render/ui_walk.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+#include <algorithm>
+
+namespace wt {
+namespace {
+
+bool Usable(const Selectable& s) { return s.isActiveAndEnabled() && s.interactable; }
+
+Selectable* ControlOf(GameObject& go) {
+    for (Transform* t = go.transform(); t; t = t->parent())
+        if (auto* s = t->gameObject()->GetComponent<Selectable>()) return s;
+    return nullptr;
+}
+
+}  // namespace
+
+Selectable* UiPointer::ControlAt(Vector2 p) {
+    GameObject* top = nullptr;
+    WalkUi([&](GameObject& go, const UiPlace& place) {
+        const bool catches = go.GetComponent<Image>() || go.GetComponent<Selectable>();
+        if (catches && place.drawn.Contains(p)) top = &go;
+        return true;
+    });
+    return top ? ControlOf(*top) : nullptr;
+}
+
+void UiPointer::BeginFrame() {
+    const Vector2 at = Input::mousePosition();
+    if (Input::GetMouseButtonDown(0)) {
+        Selectable* s = ControlAt(at);
+        pressed_ = (s && Usable(*s)) ? s : nullptr;
+    }
+    Selectable* held = pressed_.Get();
+    if (held && Usable(*held) && Input::GetMouseButton(0)) Drag(*held, at);
+    if (Input::GetMouseButtonUp(0)) {
+        if (auto* button = dynamic_cast<Button*>(held); button && ControlAt(at) == button) button->Press();
+        pressed_ = nullptr;
+    }
+    Shortcuts();
+}
+
+void UiPointer::Drag(Selectable& control, Vector2 at) {
+    UiRect rect;
+    bool found = false;
+    WalkUi([&](GameObject& go, const UiPlace& place) {
+        if (&go == control.gameObject()) {
+            rect = place.drawn;
+            found = true;
+        }
+        return !found;
+    });
+    if (!found || rect.size.x <= 0 || rect.size.y <= 0) return;
+    const Vector2 t = glm::clamp((at - rect.min) / rect.size, Vector2(0.f), Vector2(1.f));
+    if (auto* slider = dynamic_cast<Slider*>(&control))
+        slider->SetValue(slider->minValue + (slider->maxValue - slider->minValue) * t.x);
+    else if (auto* bar = dynamic_cast<Scrollbar*>(&control))
+        bar->SetValue(rect.size.y >= rect.size.x ? 1.f - t.y : t.x);
+}
+
+void UiPointer::Shortcuts() {
+    for (size_t k = 0; k < kKeyCount; ++k) {
+        const Key key = static_cast<Key>(k);
+        if (!Input::GetKeyDown(key)) continue;
+        Button* chosen = nullptr;
+        Vector2 centre(0.f);
+        WalkUi([&](GameObject& go, const UiPlace& place) {
+            for (KeyShortcut* s : go.GetComponents<KeyShortcut>())
+                if (s->enabled() && s->key == key)
+                    if (auto* b = go.GetComponent<Button>(); b && b->WhyNotPressable().empty()) {
+                        chosen = b;
+                        centre = place.drawn.min + place.drawn.size * 0.5f;
+                    }
+            return true;
+        });
+        // A key does what a finger on the button would: nothing while a panel covers it.
+        if (chosen && ControlAt(centre) == chosen) chosen->Press();
+    }
+}
+
+}  // namespace wt

@@ -1,0 +1,72 @@
+#include "platform/render/ui_walk.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/transform.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+#include <algorithm>
+
+namespace wt {
+namespace {
+
+// Drawn point = layout point * scale + offset.
+struct Affine {
+    Vector2 scale{1.f};
+    Vector2 offset{0.f};
+    Vector2 Apply(Vector2 p) const { return p * scale + offset; }
+};
+
+void FindCanvases(GameObject& go, std::vector<std::pair<Canvas*, GameObject*>>& out) {
+    if (!go.activeSelf()) return;
+    if (auto* c = go.GetComponent<Canvas>(); c && c->enabled()) {
+        out.emplace_back(c, &go);
+        return;
+    }
+    Transform* t = go.transform();
+    for (size_t i = 0; i < t->childCount(); ++i) FindCanvases(*t->GetChild(i)->gameObject(), out);
+}
+
+void Walk(GameObject& go, const UiRect& parent, const Affine& parentDraw, int order,
+          const std::function<bool(GameObject&, const UiPlace&)>& visit) {
+    if (!go.activeSelf()) return;
+    UiRect r = parent;
+    Affine draw = parentDraw;
+    if (const auto* rt = go.GetComponent<RectTransform>()) {
+        const Vector2 anchorMin = parent.min + rt->anchorMin * parent.size;
+        const Vector2 anchorSpan = (rt->anchorMax - rt->anchorMin) * parent.size;
+        r.size = anchorSpan + rt->sizeDelta;
+        const Vector2 pivotAt = anchorMin + anchorSpan * rt->pivot + rt->anchoredPosition;
+        r.min = pivotAt - r.size * rt->pivot;
+        const Vector2 k(go.transform()->localScale.x, go.transform()->localScale.y);
+        if (k != Vector2(1.f)) {
+            draw.offset = parentDraw.scale * (pivotAt - pivotAt * k) + parentDraw.offset;
+            draw.scale = parentDraw.scale * k;
+        }
+    }
+    UiPlace place{r, {}, order};
+    const Vector2 a = draw.Apply(r.min), b = draw.Apply(r.max());
+    place.drawn.min = glm::min(a, b);
+    place.drawn.size = glm::abs(b - a);
+    if (!visit(go, place)) return;
+    Transform* t = go.transform();
+    for (size_t i = 0; i < t->childCount(); ++i) Walk(*t->GetChild(i)->gameObject(), r, draw, order, visit);
+}
+
+}  // namespace
+
+void WalkUi(const std::function<bool(GameObject&, const UiPlace&)>& visit) {
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    std::vector<std::pair<Canvas*, GameObject*>> canvases;
+    for (Scene* s : {&engine->activeScene(), &engine->persistentScene()})
+        for (const auto& root : s->roots()) FindCanvases(*root, canvases);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const auto& x, const auto& y) { return x.first->sortingOrder < y.first->sortingOrder; });
+    const UiRect whole{{0.f, 0.f}, {1920.f, 1080.f}};
+    for (auto& [canvas, go] : canvases) Walk(*go, whole, Affine{}, canvas->sortingOrder, visit);
+}
+
+}  // namespace wt

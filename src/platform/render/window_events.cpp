@@ -1,0 +1,122 @@
+#include "platform/render/window_events.h"
+
+#include "platform/core/log.h"
+#include "platform/input/input_system.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sdl_keys.h"
+#include "platform/render/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace wt {
+
+WindowEvents::WindowEvents() {
+    // Fingers are read as fingers; SDL's copies of them as mouse events would press everything twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    ownsPads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!ownsPads_) Log::Warning("game controllers are not available: {}", SDL_GetError());
+}
+
+WindowEvents::~WindowEvents() {
+    for (SDL_GameController* p : pads_) SDL_GameControllerClose(p);
+    if (ownsPads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool WindowEvents::Poll(Window& window, InputSystem& input, const RenderSystem* render) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e, window, input, render);
+    return !quit_;
+}
+
+void WindowEvents::Pointer(float wx, float wy, bool down, Window& window, InputSystem& input, const RenderSystem* render) {
+    if (!render) return;
+    // Mouse coordinates are in window points; the canvas is laid out in drawable pixels.
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window.sdl(), &ww, &wh);
+    window.DrawableSize(dw, dh);
+    const float kx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.f;
+    const float ky = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.f;
+    const Vector2 at = CanvasViewport::Fit(dw, dh).ToCanvas({wx * kx, wy * ky}, dh);
+    pointerDown_ = down;
+    input.PushPointer(at.x, at.y, down);
+}
+
+void WindowEvents::PadAxisMoved(SDL_JoystickID id, InputSystem& input) {
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(id);
+    if (!pad) return;
+    const PadAxes a = PadAxesFrom(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
+                                  SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT),
+                                  SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+    // Only a pad that moves takes an axis, and it gives it back at rest: the keys work beside it.
+    const auto h = PadHorizontal(a), v = PadVertical(a);
+    if (h || padSteers_) input.SetAxisOverride("Horizontal", h);
+    if (v || padDrives_) input.SetAxisOverride("Vertical", v);
+    padSteers_ = h.has_value();
+    padDrives_ = v.has_value();
+}
+
+void WindowEvents::Handle(const SDL_Event& e, Window& window, InputSystem& input, const RenderSystem* render) {
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            const bool down = e.type == SDL_KEYDOWN;
+            if (down && e.key.keysym.scancode == SDL_SCANCODE_F11) window.ToggleFullscreen();
+            if (auto k = KeyFromScancode(e.key.keysym.scancode)) input.PushKey(*k, down);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && !finger_)
+                Pointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), pointerDown_, window, input, render);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !finger_)
+                Pointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y), e.type == SDL_MOUSEBUTTONDOWN,
+                        window, input, render);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // The first finger down is the pointer until it lifts; the others are not read.
+            if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId;
+            if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window.sdl(), &ww, &wh);
+            const bool down = e.type != SDL_FINGERUP;
+            Pointer(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh), down, window, input, render);
+            if (!down) finger_.reset();
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+                pads_.push_back(pad);
+                Log::Info("game controller connected: {}", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which);
+            if (!pad) break;
+            std::erase(pads_, pad);
+            SDL_GameControllerClose(pad);
+            // A pad pulled out mid-turn must not leave the wheel turned.
+            if (padSteers_) input.SetAxisOverride("Horizontal", std::nullopt);
+            if (padDrives_) input.SetAxisOverride("Vertical", std::nullopt);
+            padSteers_ = padDrives_ = false;
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (auto k = KeyFromPadButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+                input.PushKey(*k, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION: PadAxisMoved(e.caxis.which, input); break;
+        default: break;
+    }
+}
+
+}  // namespace wt

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/mixer.h"
+
+#include <cmath>
+#include <cstring>
+
+using namespace wt;
+
+namespace {
+
+// A 16-bit clip holding the same value in every sample.
+std::shared_ptr<AudioClip> Constant(int16_t value, size_t frames, int channels = 1, int rate = 48000) {
+    std::vector<uint8_t> bytes(frames * static_cast<size_t>(channels) * 2);
+    for (size_t i = 0; i < bytes.size(); i += 2) std::memcpy(&bytes[i], &value, 2);
+    return std::make_shared<AudioClip>("test.wav", AudioFormat{channels, rate, 16}, std::move(bytes));
+}
+
+std::vector<int16_t> Mix(Mixer& m, int frames) {
+    std::vector<int16_t> out(static_cast<size_t>(frames) * 2, 12345);
+    m.Mix(out.data(), frames);
+    return out;
+}
+
+TEST(Mixer, SilenceWithNothingPlaying) {
+    Mixer m;
+    for (int16_t s : Mix(m, 64)) EXPECT_EQ(s, 0);
+}
+
+TEST(Mixer, OneShotsOverlapAndAddUp) {
+    Mixer m;
+    m.Play({Constant(8000, 100), 1, false, true});
+    m.Play({Constant(4000, 100), 1, false, true});
+    const auto out = Mix(m, 10);
+    EXPECT_NEAR(out[0], 12000, 2);
+    EXPECT_NEAR(out[1], 12000, 2) << "a mono clip sounds on both sides";
+}
+
+TEST(Mixer, PerVoiceAndMasterVolumesScale) {
+    Mixer m;
+    const VoiceId v = m.Play({Constant(16000, 1000), 0.5f, false, false});
+    EXPECT_NEAR(Mix(m, 4)[0], 8000, 2);
+    m.SetVoiceVolume(v, 0.25f);
+    EXPECT_NEAR(Mix(m, 4)[0], 4000, 2);
+    m.SetMasterVolume(0.5f);
+    EXPECT_NEAR(Mix(m, 4)[0], 2000, 2);
+    m.SetMasterVolume(0);
+    EXPECT_EQ(Mix(m, 4)[0], 0);
+}
+
+TEST(Mixer, AClipEndsAndItsVoiceGoes) {
+    Mixer m;
+    const VoiceId v = m.Play({Constant(10000, 30), 1, false, false});
+    const auto out = Mix(m, 40);
+    EXPECT_NEAR(out[2 * 28], 10000, 2);
+    EXPECT_EQ(out[2 * 35], 0) << "silence after the end";
+    EXPECT_FALSE(m.IsPlaying(v));
+    EXPECT_EQ(m.voiceCount(), 0u);
+}
+
+TEST(Mixer, LoopingMusicGoesRoundUntilStopped) {
+    Mixer m;
+    const VoiceId v = m.Play({Constant(6000, 10), 1, true, false});
+    const auto out = Mix(m, 95);
+    EXPECT_NEAR(out[2 * 94], 6000, 2);
+    EXPECT_TRUE(m.IsPlaying(v));
+    m.Stop(v);
+    EXPECT_FALSE(m.IsPlaying(v));
+    EXPECT_EQ(Mix(m, 4)[0], 0);
+}
+
+TEST(Mixer, AOneShotNeverLoops) {
+    Mixer m;
+    const VoiceId v = m.Play({Constant(6000, 10), 1, true, true});
+    Mix(m, 20);
+    EXPECT_FALSE(m.IsPlaying(v));
+}
+
+TEST(Mixer, PauseHoldsEveryVoiceWhereItIs) {
+    Mixer m;
+    const VoiceId v = m.Play({Constant(7000, 20), 1, false, false});
+    Mix(m, 10);
+    m.SetPaused(true);
+    for (int16_t s : Mix(m, 100)) EXPECT_EQ(s, 0);
+    EXPECT_TRUE(m.IsPlaying(v)) << "a paused voice keeps its place";
+    m.SetPaused(false);
+    const auto out = Mix(m, 20);
+    EXPECT_NEAR(out[2 * 9], 7000, 2) << "the rest of the clip plays on resume";
+    EXPECT_EQ(out[2 * 11], 0);
+}
+
+TEST(Mixer, LoudSumsClipInsteadOfWrapping) {
+    Mixer m;
+    for (int i = 0; i < 3; ++i) m.Play({Constant(20000, 10), 1, false, true});
+    EXPECT_EQ(Mix(m, 2)[0], 32767);
+    for (int i = 0; i < 3; ++i) m.Play({Constant(-20000, 10), 1, false, true});
+    Mix(m, 8);  // the first three end
+    EXPECT_EQ(Mix(m, 2)[0], -32767);
+}
+
+TEST(Mixer, StereoKeepsItsSidesAndOtherRatesAreResampled) {
+    Mixer m(48000);
+    std::vector<uint8_t> lr;  // left +8000, right -8000
+    for (int i = 0; i < 50; ++i)
+        for (int16_t v : {int16_t(8000), int16_t(-8000)}) {
+            lr.push_back(static_cast<uint8_t>(v & 0xff));
+            lr.push_back(static_cast<uint8_t>((v >> 8) & 0xff));
+        }
+    m.Play({std::make_shared<AudioClip>("lr.wav", AudioFormat{2, 48000, 16}, lr), 1, false, false});
+    const auto out = Mix(m, 4);
+    EXPECT_NEAR(out[0], 8000, 2);
+    EXPECT_NEAR(out[1], -8000, 2);
+
+    // A 24 kHz clip of 100 frames lasts 200 frames at 48 kHz.
+    Mixer slow(48000);
+    const VoiceId v = slow.Play({Constant(5000, 100, 1, 24000), 1, false, false});
+    Mix(slow, 190);
+    EXPECT_TRUE(slow.IsPlaying(v));
+    Mix(slow, 20);
+    EXPECT_FALSE(slow.IsPlaying(v));
+}
+
+TEST(Mixer, EightAndTwentyFourBitSamplesReadToScale) {
+    Mixer m;
+    // 8-bit is unsigned around 128: 192 is half way up.
+    m.Play({std::make_shared<AudioClip>("u8.wav", AudioFormat{1, 48000, 8}, std::vector<uint8_t>(20, 192)), 1, false, false});
+    EXPECT_NEAR(Mix(m, 2)[0], 16384, 2);
+    Mixer m24;
+    std::vector<uint8_t> s24;
+    for (int i = 0; i < 10; ++i) s24.insert(s24.end(), {0x00, 0x00, 0xc0});  // -0.5
+    m24.Play({std::make_shared<AudioClip>("s24.wav", AudioFormat{1, 48000, 24}, s24), 1, false, false});
+    EXPECT_NEAR(Mix(m24, 2)[0], -16384, 2);
+}
+
+TEST(Mixer, EmptyClipsAndNoClipGiveNoVoice) {
+    Mixer m;
+    EXPECT_EQ(m.Play({nullptr, 1, false, false}), kNoVoice);
+    EXPECT_EQ(m.Play({Constant(1, 0), 1, false, false}), kNoVoice);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// Real frames of the shipped game, drawn off screen on the software
+// renderer (SDL's offscreen video driver: no display needed).
+#include "offscreen_game_test.h"
+
+#include "app/game.h"
+#include "app/script_driver.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/object_ops.h"
+#include "platform/render/picture_file.h"
+#include "platform/render/render_system.h"
+#include "platform/render/ui_walk.h"
+#include "platform/system/application.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+using namespace wt;
+
+namespace {
+
+struct Region {
+    int x0, y0, x1, y1;  // window pixels from the upper left
+};
+
+// Mean absolute difference per channel, 0..255, over a region.
+double Difference(const Picture& a, const Picture& b, const Region& r) {
+    double sum = 0;
+    long n = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const uint8_t *p = a.At(x, y), *q = b.At(x, y);
+            for (int k = 0; k < 3; ++k) sum += std::abs(int(p[k]) - int(q[k]));
+            n += 3;
+        }
+    return n ? sum / static_cast<double>(n) : 0;
+}
+
+size_t DistinctColours(const Picture& p, const Region& r) {
+    std::set<uint32_t> seen;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const uint8_t* c = p.At(x, y);
+            seen.insert(uint32_t(c[0]) << 16 | uint32_t(c[1]) << 8 | c[2]);
+        }
+    return seen.size();
+}
+
+class Screenshot : public test::OffscreenGameTest {
+protected:
+    Screenshot() : OffscreenGameTest("wt-shot-") {}
+    void Start(const std::string& scene) {
+        StartGame(scene, "shot.png");
+        ASSERT_NE(game_->render(), nullptr);
+    }
+    void Run(const std::string& script) { OffscreenGameTest::Run(script, "shot.wts"); }
+    // The window pixels of a canvas element as drawn (the canvas fills a 16:9 window).
+    Region Drawn(const std::string& name) {
+        const RenderSystem& r = *game_->render();
+        UiRect rect;
+        bool found = false;
+        WalkUi([&](GameObject& go, const UiPlace& p) {
+            if (!found && go.name == name) rect = p.drawn, found = true;
+            return true;
+        });
+        EXPECT_TRUE(found) << name;
+        const float k = r.canvas().scale();
+        const int h = r.drawableHeight();
+        return {static_cast<int>(rect.min.x * k), h - static_cast<int>(rect.max().y * k),
+                static_cast<int>(rect.max().x * k), h - static_cast<int>(rect.min.y * k)};
+    }
+};
+
+TEST_F(Screenshot, TheMenuShowsItsTitleAndButtons) {
+    Start("MainMenu");
+    Run("frames 30\n");
+    const Picture p = game_->render()->ReadFrame();
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 720);
+    const Region whole{0, 0, p.width, p.height};
+    EXPECT_GT(DistinctColours(p, whole), 200u) << "a blank or flat frame";
+    // The caption of the play button is white text on the orange button.
+    const Region play = Drawn("Play");
+    size_t white = 0, orange = 0;
+    for (int y = play.y0; y < play.y1; ++y)
+        for (int x = play.x0; x < play.x1; ++x) {
+            const uint8_t* c = p.At(x, y);
+            if (c[0] > 235 && c[1] > 235 && c[2] > 235) ++white;
+            if (c[0] > 200 && c[1] > 130 && c[1] < 190 && c[2] < 60) ++orange;
+        }
+    const size_t area = static_cast<size_t>((play.x1 - play.x0) * (play.y1 - play.y0));
+    EXPECT_GT(orange, area / 2) << "the button's face";
+    EXPECT_GT(white, area / 50) << "the caption";
+
+    // Written as a PNG, it reads back the same.
+    const auto file = dir_ / "menu.png";
+    ASSERT_EQ(game_->WriteScreenshot(file), "");
+    const Picture back = ReadPng(file);
+    ASSERT_EQ(back.width, p.width);
+    EXPECT_EQ(back.rgba, p.rgba);
+}
+
+TEST_F(Screenshot, ThePausePanelShowsOverTheLevel) {
+    Start("GamePlay");
+    Run("frames 30\npress Canvas/StartPanel/Start\nframes 30\n");
+    const Picture playing = game_->render()->ReadFrame();
+    Run("press Canvas/GameCanvas/HUD/Pause\nframes 2\n");
+    const Picture paused = game_->render()->ReadFrame();
+    const Region whole{0, 0, playing.width, playing.height};
+    EXPECT_GT(DistinctColours(playing, whole), 100u) << "the level should show its world, not a flat colour";
+    const Region panel = Drawn("PausePanel");
+    EXPECT_GT(Difference(playing, paused, panel), 20.0) << "the pause panel covers its rectangle";
+    // Paused, the clock stands still: another frame looks the same.
+    Run("frames 3\n");
+    EXPECT_LT(Difference(paused, game_->render()->ReadFrame(), whole), 0.5);
+}
+
+TEST_F(Screenshot, ALevelShowsTheVehicleAndTheGroundUnderTheSky) {
+    Start("GamePlay");
+    Run("frames 30\npress Canvas/StartPanel/Start\nframes 60\n");
+    const Picture p = game_->render()->ReadFrame();
+    // Top rows are sky (blue above all), below the horizon the grey ground, as seen from behind the vehicle.
+    const uint8_t* sky = p.At(p.width / 2, 5);
+    const uint8_t* ground = p.At(p.width / 10, p.height / 2);
+    EXPECT_GT(sky[2], sky[0] + 40) << "sky";
+    EXPECT_LT(std::abs(int(ground[0]) - int(ground[2])), 40) << "ground";
+    EXPECT_GT(game_->render()->lastFrame().scene.drawCalls, 3);
+    EXPECT_GT(game_->render()->lastFrame().scene.triangles, 100);
+    EXPECT_GT(game_->render()->lastFrame().ui.quads, 50) << "the HUD and the dashboard";
+}
+
+}  // namespace
