@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "frontend/register_types.h"
+#include "garage/register_types.h"
 #include "level/register_types.h"
 #include "missions/register_types.h"
 #include "platform/audio/register_types.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     RegisterLevelTypes();
     RegisterFrontendTypes();
     RegisterMissionTypes();
+    RegisterGarageTypes();
     RegisterRewardsTypes();
     RegisterServicesTypes();
 }

@@ -6,6 +6,8 @@
 
 #include "frontend/menu_user_interface.h"
 #include "frontend/register_types.h"
+#include "garage/register_types.h"
+#include "missions/register_types.h"
 #include "level/game_design.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/register_types.h"
@@ -83,6 +85,8 @@ protected:
         RegisterAudioTypes();
         RegisterFrontendTypes();
         RegisterRenderTypes();  // the shipped scenes carry cameras, lights and meshes
+        RegisterGarageTypes();  // the menu's showroom shop
+        RegisterMissionTypes();  // and its decorative animations
         RegisterServicesTypes();  // and the boot scene the ads façade
         ResetFrontendState();
         Content::SetRoot(kFrontendFixtures);

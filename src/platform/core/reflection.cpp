@@ -69,6 +69,12 @@ TypeDesc* TypeRegistry::Insert(std::string name, std::type_index type, bool& ins
     return raw;
 }
 
+void TypeRegistry::Rename(TypeDesc& d, std::string name) {
+    byName_.erase(d.name);
+    d.name = std::move(name);
+    byName_[d.name] = &d;
+}
+
 const TypeDesc* TypeRegistry::Find(std::string_view name) const {
     std::lock_guard lock(mutex_);
     auto it = byName_.find(std::string(name));

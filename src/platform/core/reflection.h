@@ -72,6 +72,7 @@ public:
 
 private:
     TypeDesc* Insert(std::string name, std::type_index type, bool& inserted);
+    void Rename(TypeDesc& d, std::string name);
     mutable std::recursive_mutex mutex_;
     std::vector<std::unique_ptr<TypeDesc>> types_;
     std::unordered_map<std::string, TypeDesc*> byName_;
@@ -178,8 +179,12 @@ const TypeDesc& TypeRegistry::Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
     std::lock_guard lock(mutex_);
     bool inserted = false;
-    TypeDesc* d = Insert(std::move(name), typeid(T), inserted);
-    if (!inserted) return *d;
+    TypeDesc* d = Insert(name, typeid(T), inserted);
+    if (!inserted) {
+        // Met first as a field's type, it was filed under its C++ name: give it the name scene files use.
+        if (d->name != name && d->name == CppTypeName(typeid(T))) Rename(*d, std::move(name));
+        return *d;
+    }
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         d->create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
     if constexpr (Describable<T>) {

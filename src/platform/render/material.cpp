@@ -2,23 +2,16 @@
 
 #include "platform/core/assets.h"
 #include "platform/core/field_error.h"
+#include "platform/core/json_asset.h"
 #include "platform/core/log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 
 namespace wt {
 
 std::shared_ptr<Material> Material::Load(const std::filesystem::path& file, const std::string& contentPath) {
-    std::ifstream in(file);
-    if (!in) throw FieldError("cannot read \"" + contentPath + "\"");
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw FieldError("\"" + contentPath + "\" is not valid JSON: " + e.what());
-    }
+    const nlohmann::json j = ReadJsonAsset(file, contentPath);
     auto fail = [&](const std::string& why) { return FieldError("\"" + contentPath + "\": " + why); };
     if (!j.is_object()) throw fail("a material file is an object {\"color\", \"_MainTex\", \"tiling\", \"unlit\"}");
     auto m = std::make_shared<Material>();
