@@ -41,6 +41,8 @@ struct StopCase {
     const char* log;  // the multiplier line, or null
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) { *os << "stop at " << c.value; }
+
 class SliderStops : public SliderAnimTest, public ::testing::WithParamInterface<StopCase> {};
 
 // The swing goes up from 0, so the handle reaches each value from below.
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Values, SliderStops,
                                            StopCase{15, 200, "reward   4x"}, StopCase{32, 150, "reward   3x"},
                                            StopCase{69, 150, "reward   3x"}, StopCase{85, 150, "reward   3x"},
                                            StopCase{86, 200, "reward   4x"}, StopCase{100, 200, "reward   4x"},
-                                           StopCase{0, 50, nullptr}));
+                                           StopCase{0, 50, nullptr}),
+                         [](const auto& info) { return "At" + std::to_string(info.param.value); });
 
 TEST_P(SliderStops, TheZoneUnderTheHandleSetsTheMultiplier) {
     NoVideos();
