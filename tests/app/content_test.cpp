@@ -4,6 +4,8 @@
 
 #include "level/game_design.h"
 #include "level/obstacles.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/vehicle/vehicle_dashboard.h"
 #include "platform/core/content.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
@@ -80,4 +82,23 @@ TEST(ShippedContent, GamePlayGivesTheLevelControllerWhatItNeeds) {
         ASSERT_NE(outcome, nullptr) << i;
         EXPECT_EQ(outcome->Scripts.Get(), gd->gameObject()) << i;
     }
+}
+
+// The on-screen driving controls are there and wired: steering on the left, pedals on the right.
+TEST(ShippedContent, GamePlayHasTheDrivingControls) {
+    Log::SetStderrEnabled(false);
+    Game game;
+    Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
+    ASSERT_EQ(game.engine().scenes().LoadFileNow(Content::Root() / "scenes/game_play.json", "GamePlay"), "");
+    auto* dash = FindObjectOfType<VehicleDashboard>(true);
+    ASSERT_NE(dash, nullptr);
+    for (RectTransform* r : {dash->steerLeft.Get(), dash->steerRight.Get()}) {
+        ASSERT_NE(r, nullptr);
+        EXPECT_LT(r->anchoredPosition.x, 0.f) << r->gameObject()->name;
+    }
+    for (RectTransform* r : {dash->gasPedal.Get(), dash->brakePedal.Get()}) {
+        ASSERT_NE(r, nullptr);
+        EXPECT_GT(r->anchoredPosition.x, 0.f) << r->gameObject()->name;
+    }
+    EXPECT_NE(dash->gearScrollbar.Get(), nullptr);
 }

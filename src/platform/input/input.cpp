@@ -76,4 +76,12 @@ bool Input::GetMouseButtonUp(int button) {
     return button == 0 && s && s->pointerButton().wentUp();
 }
 
+std::vector<TouchPoint> Input::contacts() {
+    const InputSystem* s = System();
+    if (!s) return {};
+    std::vector<TouchPoint> all = s->touches();
+    if (!s->pointerIsTouch()) all.push_back({.id = 0, .position = s->pointerPosition(), .state = s->pointerButton()});
+    return all;
+}
+
 }  // namespace wt

@@ -3,8 +3,10 @@
 // InputSystem. Without one (no device) keys read false and axes read 0.
 #include "platform/core/math.h"
 #include "platform/input/keys.h"
+#include "platform/input/touch_list.h"
 
 #include <string_view>
+#include <vector>
 
 namespace wt {
 
@@ -23,6 +25,11 @@ struct Input {
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+
+    // What can hold an on-screen control: every finger on the screen, and the
+    // mouse as one more (id 0, held while its button is) unless the pointer
+    // is a finger's copy. The first finger is thus never seen twice.
+    static std::vector<TouchPoint> contacts();
 };
 
 }  // namespace wt

@@ -16,15 +16,41 @@ void InputSystem::PushPointer(float x, float y, bool buttonDown) {
     pending_.push_back({.kind = Event::Kind::Pointer, .down = buttonDown, .position = {x, y}});
 }
 
+void InputSystem::PushTouch(int64_t finger, float x, float y, TouchPhase phase) {
+    pending_.push_back({.kind = Event::Kind::Touch, .position = {x, y}, .finger = finger, .phase = phase});
+}
+
+void InputSystem::ApplyTouch(const Event& e) {
+    const TouchPoint* before = touches_.Live(e.finger);
+    const uint64_t id = before ? before->id : 0;
+    touches_.Apply(e.finger, e.position, e.phase);
+    if (id == 0) {
+        const TouchPoint* began = touches_.Live(e.finger);
+        if (!began || pointerTouch_ != 0) return;
+        pointerTouch_ = began->id;
+        pointerIsTouch_ = true;
+    } else if (id != pointerTouch_) {
+        return;
+    }
+    pointerPosition_ = e.position;
+    pointerButton_.Apply(e.phase != TouchPhase::Ended);
+    if (e.phase == TouchPhase::Ended) pointerTouch_ = 0;
+}
+
 void InputSystem::BeginFrame() {
     for (auto& k : keys_) k.BeginFrame();
     pointerButton_.BeginFrame();
+    if (pointerTouch_ == 0 && !pointerButton_.held() && !pointerButton_.wentUp()) pointerIsTouch_ = false;
+    touches_.BeginFrame();
     for (const Event& e : pending_) {
         if (e.kind == Event::Kind::Key) {
             keys_[static_cast<size_t>(e.key)].Apply(e.down);
-        } else {
+        } else if (e.kind == Event::Kind::Touch) {
+            ApplyTouch(e);
+        } else if (pointerTouch_ == 0) {
             pointerPosition_ = e.position;
             pointerButton_.Apply(e.down);
+            pointerIsTouch_ = false;
         }
     }
     pending_.clear();

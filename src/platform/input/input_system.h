@@ -7,6 +7,7 @@
 #include "platform/input/axes.h"
 #include "platform/input/button_state.h"
 #include "platform/input/keys.h"
+#include "platform/input/touch_list.h"
 
 #include <array>
 #include <optional>
@@ -19,13 +20,21 @@ class InputSystem : public EngineSystem {
 public:
     void PushKey(Key key, bool down);
     // Pointer position in canvas pixels, and whether its (first) button is down.
+    // Ignored while a finger is the pointer.
     void PushPointer(float x, float y, bool buttonDown);
+    // A finger on a touch screen, in canvas pixels. Every finger is a touch;
+    // the first one down is also the pointer until it lifts, so that what
+    // reads only the pointer works on a touch screen as with a mouse.
+    void PushTouch(int64_t finger, float x, float y, TouchPhase phase);
 
     void BeginFrame() override;
 
     const ButtonState& key(Key k) const { return keys_[static_cast<size_t>(k)]; }
     const ButtonState& pointerButton() const { return pointerButton_; }
     Vector2 pointerPosition() const { return pointerPosition_; }
+    // The pointer is a copy of a finger (one of touches()), not the mouse.
+    bool pointerIsTouch() const { return pointerIsTouch_; }
+    const std::vector<TouchPoint>& touches() const { return touches_.touches(); }
 
     // By index into kAxes (see AxisIndex); an override wins over the keys.
     float Axis(size_t axis) const;
@@ -36,16 +45,23 @@ public:
 
 private:
     struct Event {
-        enum class Kind { Key, Pointer } kind;
+        enum class Kind { Key, Pointer, Touch } kind;
         Key key = Key::A;
         bool down = false;
         Vector2 position{0.f};
+        int64_t finger = 0;
+        TouchPhase phase = TouchPhase::Began;
     };
+
+    void ApplyTouch(const Event& e);
 
     std::vector<Event> pending_;
     std::array<ButtonState, kKeyCount> keys_;
     ButtonState pointerButton_;
     Vector2 pointerPosition_{0.f};
+    TouchList touches_;
+    uint64_t pointerTouch_ = 0;  // the touch that is the pointer, while its finger is down
+    bool pointerIsTouch_ = false;  // also through the frame that shows its lift
     std::array<SmoothedAxis, kAxes.size()> axes_;
     std::array<std::optional<float>, kAxes.size()> overrides_;
 };

@@ -36,17 +36,33 @@ Selectable* UiPointer::ControlAt(Vector2 p) {
     return top ? ControlOf(*top) : nullptr;
 }
 
+const Selectable* UiPointer::pressed() const {
+    for (const Press& p : presses_)
+        if (const Selectable* s = p.control.Get()) return s;
+    return nullptr;
+}
+
 void UiPointer::BeginFrame() {
-    const Vector2 at = Input::mousePosition();
-    if (Input::GetMouseButtonDown(0)) {
-        Selectable* s = ControlAt(at);
-        pressed_ = (s && Usable(*s)) ? s : nullptr;
-    }
-    Selectable* held = pressed_.Get();
-    if (held && Usable(*held) && Input::GetMouseButton(0)) Drag(*held, at);
-    if (Input::GetMouseButtonUp(0)) {
-        if (auto* button = dynamic_cast<Button*>(held); button && ControlAt(at) == button) button->Press();
-        pressed_ = nullptr;
+    const std::vector<TouchPoint> contacts = Input::contacts();
+    // A press whose finger is gone without an up edge (it never should) is simply dropped.
+    std::erase_if(presses_, [&](const Press& p) {
+        return std::none_of(contacts.begin(), contacts.end(), [&](const TouchPoint& t) { return t.id == p.touch; });
+    });
+    for (const TouchPoint& t : contacts) {
+        auto mine = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touch == t.id; });
+        if (t.state.wentDown()) {
+            Selectable* s = ControlAt(t.position);
+            Ref<Selectable> control = (s && Usable(*s)) ? s : nullptr;
+            if (mine != presses_.end()) mine->control = control;
+            else mine = presses_.insert(presses_.end(), Press{t.id, control});
+        }
+        if (mine == presses_.end()) continue;
+        Selectable* held = mine->control.Get();
+        if (held && Usable(*held) && t.state.held()) Drag(*held, t.position);
+        if (t.state.wentUp()) {
+            if (auto* button = dynamic_cast<Button*>(held); button && ControlAt(t.position) == button) button->Press();
+            presses_.erase(mine);
+        }
     }
     Shortcuts();
 }

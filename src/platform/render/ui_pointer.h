@@ -1,13 +1,18 @@
 #pragma once
-// What the pointer (mouse or finger) and the shortcut keys do to canvas
-// elements, once a frame after input is sampled. A button clicks when the
-// press both began and ended on it, as on a phone; sliders and scroll bars
-// follow a press that began on them. The element on top takes the pointer:
-// an image over a button (an open panel) keeps it from being pressed.
+// What the mouse, every finger and the shortcut keys do to canvas elements,
+// once a frame after input is sampled. A button clicks when a press both
+// began and ended on it, as on a phone, once for each press; sliders and
+// scroll bars follow a press that began on them. Each finger's press is its
+// own: a thumb on one control does not stop the other from pressing another.
+// The element on top takes the press: an image over a button (an open panel)
+// keeps it from being pressed.
 #include "platform/core/engine_system.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/ui/selectable.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace wt {
 
@@ -15,8 +20,8 @@ class UiPointer : public EngineSystem {
 public:
     void BeginFrame() override;
 
-    // The control the pointer holds down, for its pressed look; null when none.
-    const Selectable* pressed() const { return pressed_.Get(); }
+    // The control held down longest, for its pressed look; null when none.
+    const Selectable* pressed() const;
     // The control on top at a canvas point (null when an image or text covers it, or nothing is there).
     static Selectable* ControlAt(Vector2 canvasPoint);
 
@@ -24,7 +29,11 @@ private:
     void Drag(Selectable& control, Vector2 at);
     void Shortcuts();
 
-    Ref<Selectable> pressed_;
+    struct Press {
+        uint64_t touch;  // TouchPoint::id of the finger, or the mouse's
+        Ref<Selectable> control;
+    };
+    std::vector<Press> presses_;  // in the order they began
 };
 
 }  // namespace wt

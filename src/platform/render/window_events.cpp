@@ -31,17 +31,34 @@ bool WindowEvents::Poll(Window& window, InputSystem& input, const RenderSystem* 
     return !quit_;
 }
 
-void WindowEvents::Pointer(float wx, float wy, bool down, Window& window, InputSystem& input, const RenderSystem* render) {
-    if (!render) return;
+std::optional<Vector2> WindowEvents::ToCanvas(float wx, float wy, Window& window, const RenderSystem* render) {
+    if (!render) return std::nullopt;
     // Mouse coordinates are in window points; the canvas is laid out in drawable pixels.
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window.sdl(), &ww, &wh);
     window.DrawableSize(dw, dh);
     const float kx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.f;
     const float ky = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.f;
-    const Vector2 at = CanvasViewport::Fit(dw, dh).ToCanvas({wx * kx, wy * ky}, dh);
+    return CanvasViewport::Fit(dw, dh).ToCanvas({wx * kx, wy * ky}, dh);
+}
+
+void WindowEvents::Pointer(float wx, float wy, bool down, Window& window, InputSystem& input, const RenderSystem* render) {
+    const auto at = ToCanvas(wx, wy, window, render);
+    if (!at) return;
     pointerDown_ = down;
-    input.PushPointer(at.x, at.y, down);
+    input.PushPointer(at->x, at->y, down);
+}
+
+// Fingers come in shares of the window; the input system makes the first one the pointer as well.
+void WindowEvents::Finger(const SDL_TouchFingerEvent& e, Window& window, InputSystem& input, const RenderSystem* render) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window.sdl(), &ww, &wh);
+    const auto at = ToCanvas(e.x * static_cast<float>(ww), e.y * static_cast<float>(wh), window, render);
+    if (!at) return;
+    const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                             : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                      : TouchPhase::Moved;
+    input.PushTouch(e.fingerId, at->x, at->y, phase);
 }
 
 void WindowEvents::PadAxisMoved(SDL_JoystickID id, InputSystem& input) {
@@ -70,28 +87,18 @@ void WindowEvents::Handle(const SDL_Event& e, Window& window, InputSystem& input
             break;
         }
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && !finger_)
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
                 Pointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), pointerDown_, window, input, render);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !finger_)
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 Pointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y), e.type == SDL_MOUSEBUTTONDOWN,
                         window, input, render);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            // The first finger down is the pointer until it lifts; the others are not read.
-            if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId;
-            if (!finger_ || *finger_ != e.tfinger.fingerId) break;
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(window.sdl(), &ww, &wh);
-            const bool down = e.type != SDL_FINGERUP;
-            Pointer(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh), down, window, input, render);
-            if (!down) finger_.reset();
-            break;
-        }
+        case SDL_FINGERUP: Finger(e.tfinger, window, input, render); break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
                 pads_.push_back(pad);

@@ -78,26 +78,60 @@ void Joystick::Hold(Vector2 stick) {
     knob->anchoredPosition = stick_ * (std::min(base->size.x, base->size.y) * 0.5f * handleRange);
 }
 
+std::optional<Vector2> Joystick::Deflection(Vector2 at) const {
+    const auto base = LaidOut(*gameObject());
+    const float radius = base ? std::min(base->size.x, base->size.y) * 0.5f * handleRange : 0.f;
+    if (!base || !(radius > 0)) return std::nullopt;
+    return (at - base->centre()) / radius;
+}
+
+bool Joystick::OnBase(Vector2 at) const {
+    const auto base = LaidOut(*gameObject());
+    return base && base->Contains(at) && Deflection(at);
+}
+
+void Joystick::LetGo() {
+    dragging_ = false;
+    touch_.reset();
+    Hold(Vector2(0.f));
+}
+
 void Joystick::Drive(Vector2 pointerPosition, bool pointerHeld) {
     const bool pressStarted = pointerHeld && !pointerWasHeld_;
     pointerWasHeld_ = pointerHeld;
+    if (touch_) return;  // a finger has it
     if (!pointerHeld) {
-        if (dragging_) {
-            dragging_ = false;
-            Hold(Vector2(0.f));
-        }
+        if (dragging_) LetGo();
         return;
     }
     if (!isActiveAndEnabled()) return;
-    const auto base = LaidOut(*gameObject());
-    const float radius = base ? std::min(base->size.x, base->size.y) * 0.5f * handleRange : 0.f;
-    if (!base || !(radius > 0)) return;
     // A press that began off the base belongs to something else, even once it slides over the stick.
     if (!dragging_) {
-        if (!pressStarted || !base->Contains(pointerPosition)) return;
+        if (!pressStarted || !OnBase(pointerPosition)) return;
         dragging_ = true;
     }
-    Hold((pointerPosition - base->centre()) / radius);
+    if (auto d = Deflection(pointerPosition)) Hold(*d);
+}
+
+void Joystick::Follow(const std::vector<TouchPoint>& contacts) {
+    if (dragging_ && !touch_) return;  // Drive's samples have it
+    if (touch_) {
+        auto mine = std::find_if(contacts.begin(), contacts.end(), [&](const TouchPoint& t) { return t.id == *touch_; });
+        if (mine == contacts.end() || !mine->state.held()) {
+            LetGo();
+            return;
+        }
+        if (auto d = Deflection(mine->position)) Hold(*d);
+        return;
+    }
+    if (!isActiveAndEnabled()) return;
+    for (const TouchPoint& t : contacts)
+        if (t.state.wentDown() && t.state.held() && OnBase(t.position)) {
+            dragging_ = true;
+            touch_ = t.id;
+            if (auto d = Deflection(t.position)) Hold(*d);
+            return;
+        }
 }
 
 void Joystick::SetAxes(float h, float v) {
@@ -109,14 +143,11 @@ void Joystick::SetAxes(float h, float v) {
     Hold(Vector2(h, v));
 }
 
-// The pointer drives the stick each frame; a stick held by a script stays
-// where it was put until the pointer takes it.
-void Joystick::Update() { Drive(Input::mousePosition(), Input::GetMouseButton(0)); }
+// The fingers and the mouse drive the stick each frame; a stick held by a
+// script stays where it was put until one of them takes it.
+void Joystick::Update() { Follow(Input::contacts()); }
 
-void Joystick::OnDisable() {
-    dragging_ = false;
-    Hold(Vector2(0.f));
-}
+void Joystick::OnDisable() { LetGo(); }
 
 void Joystick::Describe(TypeInfo<Joystick>& t) {
     t.Field("handle", &Joystick::handle)

@@ -1,8 +1,9 @@
 #pragma once
 // The on-screen stick the player aims with: a base fixed on the screen, a
 // handle that follows the finger, and two axes in -1..1. A press that starts
-// on the base takes the stick; the handle then follows the pointer wherever
-// it goes, held to the rim, until the press ends and the stick recentres.
+// on the base takes the stick; the handle then follows that finger (or the
+// mouse) wherever it goes, held to the rim, until it lifts and the stick
+// recentres. Other fingers, on pedals or buttons, come and go meanwhile.
 //
 // Canvas pixels run from (0, 0) at the lower left of the 1920x1080 reference
 // canvas to (1920, 1080) at the upper right, y up, as the pointer reports
@@ -13,7 +14,12 @@
 // anchoredPosition from the centre of the screen.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/input/touch_list.h"
 #include "platform/ui/rect_transform.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace wt {
 
@@ -41,6 +47,9 @@ public:
     // whatever owns the pointer. Only a press that begins on the base of a
     // stick that is active and enabled takes it.
     void Drive(Vector2 pointerPosition, bool pointerHeld);
+    // The frame's fingers and mouse (see Input::contacts): a touch that goes
+    // down on the base takes the stick, which then follows that touch alone.
+    void Follow(const std::vector<TouchPoint>& contacts);
     // Holds the stick at (h, v) of its travel, as a finger there would
     // (scripts, tests); a point beyond the rim is pulled back onto it. (0, 0)
     // lets go. Ignored, like a finger, while the stick is hidden or disabled.
@@ -56,10 +65,15 @@ protected:
 private:
     Vector2 Axes() const;
     void Hold(Vector2 stick);
+    void LetGo();
+    // Where `at` puts the stick (the base's centre 0, its rim 1); none without a base.
+    std::optional<Vector2> Deflection(Vector2 at) const;
+    bool OnBase(Vector2 at) const;
 
     Vector2 stick_{0.f};
     bool dragging_ = false;
     bool pointerWasHeld_ = false;
+    std::optional<uint64_t> touch_;  // the touch steering it through Follow
 };
 
 }  // namespace wt

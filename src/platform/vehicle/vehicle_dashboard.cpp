@@ -76,13 +76,18 @@ void VehicleDashboard::Update() {
 
 void VehicleDashboard::OnDisable() { gas_ = brake_ = left_ = right_ = Hold{}; }
 
+// Each control is held by whichever fingers (or the mouse) are down on it, so a thumb on the
+// gas and another on a steering button drive and steer together.
 void VehicleDashboard::ReadPointer() {
-    const bool down = Input::GetMouseButton(0);
-    const Vector2 at = Input::mousePosition();
-    gas_.byPointer = down && UnderPointer(gasPedal, at);
-    brake_.byPointer = down && UnderPointer(brakePedal, at);
-    left_.byPointer = down && UnderPointer(steerLeft, at);
-    right_.byPointer = down && UnderPointer(steerRight, at);
+    const std::vector<TouchPoint> contacts = Input::contacts();
+    auto heldOn = [&](const Ref<RectTransform>& control) {
+        return std::any_of(contacts.begin(), contacts.end(),
+                           [&](const TouchPoint& t) { return t.state.held() && UnderPointer(control, t.position); });
+    };
+    gas_.byPointer = heldOn(gasPedal);
+    brake_.byPointer = heldOn(brakePedal);
+    left_.byPointer = heldOn(steerLeft);
+    right_.byPointer = heldOn(steerRight);
 }
 
 void VehicleDashboard::ApplyHandedness() {

@@ -2,8 +2,9 @@
 // The vehicle's on-screen controls: gas and brake pedals, steering buttons,
 // the gear lever (a scroll bar) and the tutorial hints shown over them.
 //
-// Pedals and steering buttons are held while the pointer is down inside
-// their rectangle, or while a scene button or a script holds them through
+// Pedals and steering buttons are held while a finger (any of them, each
+// control on its own) or the mouse is down inside their rectangle, or while
+// a scene button or a script holds them through
 // SetGasHeld and its siblings. The active player vehicle reads them every
 // frame along with the keyboard (see vehicle_controller.h).
 //
@@ -47,7 +48,7 @@ public:
     GameObject* FourthHint() const;
     VehicleController* activePlayerVehicle() const;
 
-    // Held by the pointer or by a call below; false while the dashboard is off.
+    // Held by a finger, the mouse or a call below; false while the dashboard is off.
     bool gasHeld() const { return gas_.held(); }
     bool brakeHeld() const { return brake_.held(); }
     bool steerLeftHeld() const { return left_.held(); }

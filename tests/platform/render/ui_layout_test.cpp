@@ -133,6 +133,41 @@ TEST_F(UiLayout, APressThatBeginsAndEndsOnAButtonClicksIt) {
     EXPECT_EQ(clicks, "Play ");
 }
 
+// Fingers press on their own: one each, once, however they overlap in time.
+TEST_F(UiLayout, EachFingerClicksWhatItPressedAndReleasedOn) {
+    ButtonAt("Horn", canvas, {-400, 0}, {200, 100});
+    ButtonAt("Camera", canvas, {400, 0}, {200, 100});
+    struct Step {
+        int64_t finger;
+        Vector2 at;
+        TouchPhase phase;
+        std::string clicks;  // so far
+    };
+    const Vector2 horn{560, 540}, camera{1360, 540}, nowhere{960, 900};
+    const Step steps[] = {
+        {1, nowhere, TouchPhase::Began, ""},  // a thumb resting off the buttons, the pointer
+        {2, horn, TouchPhase::Began, ""},
+        {3, horn, TouchPhase::Began, ""},
+        {2, horn, TouchPhase::Ended, "Horn "},
+        {4, camera, TouchPhase::Began, "Horn "},
+        {3, horn, TouchPhase::Ended, "Horn Horn "},
+        {4, nowhere, TouchPhase::Moved, "Horn Horn "},
+        {4, nowhere, TouchPhase::Ended, "Horn Horn "},  // slid off the camera button first
+        {1, camera, TouchPhase::Moved, "Horn Horn "},
+        {1, camera, TouchPhase::Ended, "Horn Horn "},  // its press began off the button
+        {5, camera, TouchPhase::Began, "Horn Horn "},
+        {5, camera, TouchPhase::Ended, "Horn Horn Camera "},
+        {6, nowhere, TouchPhase::Began, "Horn Horn Camera "},  // finger 5 was the pointer too: still one click
+    };
+    for (const Step& s : steps) {
+        input->PushTouch(s.finger, s.at.x, s.at.y, s.phase);
+        engine.Frame(1.0 / 60.0);
+        EXPECT_EQ(clicks, s.clicks) << "finger " << s.finger << " at " << s.at.x << ", " << s.at.y;
+    }
+    engine.Frame(1.0 / 60.0);
+    EXPECT_EQ(clicks, "Horn Horn Camera ");
+}
+
 TEST_F(UiLayout, ThePanelOnTopTakesThePointer) {
     ButtonAt("Behind", canvas, {0, 0}, {200, 100});
     GameObject* panel = Element("Dialog", canvas, {0, 0}, {600, 400});

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 using namespace wt;
 
@@ -57,6 +58,16 @@ protected:
             game_->RunFrames(1);
         }
     }
+    // A finger event at a canvas point, as SDL reports it: a share of the window.
+    static void Finger(Uint32 type, SDL_FingerID id, float canvasX, float canvasY) {
+        const SDL_Point p = WindowPoint(canvasX, canvasY);
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = static_cast<float>(p.x) / 1280.f;
+        e.tfinger.y = static_cast<float>(p.y) / 720.f;
+        Push(e);
+    }
     static bool Active(const char* path) {
         GameObject* go = FindByPath(path);
         return go && go->activeInHierarchy();
@@ -86,6 +97,35 @@ TEST_F(WindowInput, AFingerTapPressesToo) {
         game_->RunFrames(1);
     }
     EXPECT_TRUE(Active("ShowRoom"));
+}
+
+// One finger resting on the screen no longer hides the others: a second one taps play.
+TEST_F(WindowInput, EveryFingerIsATouchOfItsOwn) {
+    Start("MainMenu");
+    Finger(SDL_FINGERDOWN, 7, 300, 200);
+    Finger(SDL_FINGERDOWN, 8, 960, 660);
+    game_->RunFrames(1);
+    const std::vector<TouchPoint> down = Input::contacts();
+    ASSERT_EQ(down.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const Vector2 expected = i == 0 ? Vector2(300, 200) : Vector2(960, 660);
+        EXPECT_NEAR(down[i].position.x, expected.x, 2.f) << i;
+        EXPECT_NEAR(down[i].position.y, expected.y, 2.f) << i;
+        EXPECT_TRUE(down[i].state.wentDown()) << i;
+    }
+    EXPECT_NE(down[0].id, down[1].id);
+    EXPECT_NEAR(Input::mousePosition().y, 200, 2.f) << "the first finger is the pointer";
+
+    Finger(SDL_FINGERUP, 8, 960, 660);
+    game_->RunFrames(1);
+    EXPECT_TRUE(Active("ShowRoom"));
+    const std::vector<TouchPoint> after = Input::contacts();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_TRUE(after[0].state.held()) << "the resting finger stays down";
+    EXPECT_TRUE(after[1].state.wentUp());
+    Finger(SDL_FINGERUP, 7, 300, 200);
+    game_->RunFrames(2);
+    EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
 TEST_F(WindowInput, ReturnConfirmsAndEscapePauses) {
