@@ -5,6 +5,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_rect.h"
 #include "platform/ui/rect_transform.h"
 
 #include <algorithm>
@@ -34,12 +35,13 @@ void Walk(GameObject& go, const UiRect& parent, const Affine& parentDraw, int or
     if (!go.activeSelf()) return;
     UiRect r = parent;
     Affine draw = parentDraw;
-    if (const auto* rt = go.GetComponent<RectTransform>()) {
-        const Vector2 anchorMin = parent.min + rt->anchorMin * parent.size;
-        const Vector2 anchorSpan = (rt->anchorMax - rt->anchorMin) * parent.size;
-        r.size = anchorSpan + rt->sizeDelta;
-        const Vector2 pivotAt = anchorMin + anchorSpan * rt->pivot + rt->anchoredPosition;
-        r.min = pivotAt - r.size * rt->pivot;
+    // A canvas covers the whole reference canvas; its own RectTransform is not laid out.
+    const auto* rt = go.GetComponent<Canvas>() ? nullptr : go.GetComponent<RectTransform>();
+    if (rt) {
+        const CanvasRect in{parent.min, parent.size};
+        const CanvasRect laid = LayOut(*rt, in);
+        r = {laid.min, laid.size};
+        const Vector2 pivotAt = AnchorPoint(*rt, in) + rt->anchoredPosition;
         const Vector2 k(go.transform()->localScale.x, go.transform()->localScale.y);
         if (k != Vector2(1.f)) {
             draw.offset = parentDraw.scale * (pivotAt - pivotAt * k) + parentDraw.offset;
@@ -65,7 +67,7 @@ void WalkUi(const std::function<bool(GameObject&, const UiPlace&)>& visit) {
         for (const auto& root : s->roots()) FindCanvases(*root, canvases);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& x, const auto& y) { return x.first->sortingOrder < y.first->sortingOrder; });
-    const UiRect whole{{0.f, 0.f}, {1920.f, 1080.f}};
+    const UiRect whole{{0.f, 0.f}, kReferenceCanvas};
     for (auto& [canvas, go] : canvases) Walk(*go, whole, Affine{}, canvas->sortingOrder, visit);
 }
 

@@ -5,7 +5,7 @@
 #include "platform/core/reflection.h"
 #include "platform/core/transform.h"
 #include "platform/tween/tween_runner.h"
-#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_rect.h"
 #include "platform/ui/rect_transform.h"
 
 #include <cmath>
@@ -13,40 +13,6 @@
 
 namespace wt {
 namespace {
-
-const Vector2 kCanvasSize{1920.f, 1080.f};
-
-struct CanvasRect {
-    Vector2 min{0.f};
-    Vector2 size = kCanvasSize;
-};
-
-// The rectangle an element is laid out in, as the UI draws it: each
-// RectTransform in its parent's rectangle, a canvas in the whole reference canvas.
-CanvasRect RectOf(const GameObject& go);
-
-CanvasRect ParentRectOf(const GameObject& go) {
-    const Transform* parent = go.transform()->parent();
-    if (go.GetComponent<Canvas>() || !parent) return {};
-    return RectOf(*parent->gameObject());
-}
-
-// Where the element's anchors put its pivot before anchoredPosition moves it.
-Vector2 AnchorPoint(const RectTransform& rt, const CanvasRect& parent) {
-    const Vector2 anchorMin = parent.min + rt.anchorMin * parent.size;
-    const Vector2 span = (rt.anchorMax - rt.anchorMin) * parent.size;
-    return anchorMin + span * rt.pivot;
-}
-
-CanvasRect RectOf(const GameObject& go) {
-    const CanvasRect parent = ParentRectOf(go);
-    const RectTransform* rt = go.GetComponent<RectTransform>();
-    if (!rt) return parent;
-    CanvasRect r;
-    r.size = (rt->anchorMax - rt->anchorMin) * parent.size + rt->sizeDelta;
-    r.min = AnchorPoint(*rt, parent) + rt->anchoredPosition - r.size * rt->pivot;
-    return r;
-}
 
 const std::set<std::string>& AllowedKeys(TweenKind kind) {
     static const std::set<std::string> move{"position", "x", "y", "z", "time", "speed", "delay", "easetype",
@@ -227,7 +193,7 @@ int Tween::Count(const GameObject& target) {
 
 Vector3 Tween::WorldPosition(const GameObject& go) {
     if (const RectTransform* rt = go.GetComponent<RectTransform>()) {
-        const Vector2 pivot = AnchorPoint(*rt, ParentRectOf(go)) + rt->anchoredPosition - kCanvasSize * 0.5f;
+        const Vector2 pivot = AnchorPoint(*rt, ParentCanvasRect(go)) + rt->anchoredPosition - kReferenceCanvas * 0.5f;
         return {pivot.x, pivot.y, go.transform()->position().z};
     }
     return go.transform()->position();
@@ -235,8 +201,8 @@ Vector3 Tween::WorldPosition(const GameObject& go) {
 
 void Tween::SetWorldPosition(GameObject& go, const Vector3& position) {
     if (RectTransform* rt = go.GetComponent<RectTransform>()) {
-        const Vector2 wanted = Vector2(position.x, position.y) + kCanvasSize * 0.5f;
-        rt->anchoredPosition = wanted - AnchorPoint(*rt, ParentRectOf(go));
+        const Vector2 wanted = Vector2(position.x, position.y) + kReferenceCanvas * 0.5f;
+        rt->anchoredPosition = wanted - AnchorPoint(*rt, ParentCanvasRect(go));
         return;
     }
     go.transform()->SetPosition(position);

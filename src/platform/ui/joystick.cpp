@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
 #include "platform/core/transform.h"
-#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_rect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,42 +14,6 @@
 
 namespace wt {
 namespace {
-
-constexpr Vector2 kCanvasSize{1920.f, 1080.f};
-
-struct CanvasRect {
-    Vector2 min{0.f};
-    Vector2 size = kCanvasSize;
-    Vector2 centre() const { return min + size * 0.5f; }
-    bool Contains(Vector2 p) const {
-        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
-    }
-};
-
-std::optional<CanvasRect> LaidOut(const GameObject& go);
-
-// The rectangle an element's anchors refer to.
-CanvasRect ParentRect(const GameObject& go) {
-    for (Transform* p = go.transform()->parent(); p; p = p->parent()) {
-        const GameObject& up = *p->gameObject();
-        if (up.GetComponent<Canvas>()) break;
-        if (auto r = LaidOut(up)) return *r;
-    }
-    return {};
-}
-
-std::optional<CanvasRect> LaidOut(const GameObject& go) {
-    const RectTransform* rt = go.GetComponent<RectTransform>();
-    if (!rt) return std::nullopt;
-    const CanvasRect parent = ParentRect(go);
-    const Vector2 anchorMin = parent.min + rt->anchorMin * parent.size;
-    const Vector2 anchorSpan = (rt->anchorMax - rt->anchorMin) * parent.size;
-    CanvasRect r;
-    r.size = anchorSpan + rt->sizeDelta;
-    const Vector2 pivotAt = anchorMin + anchorSpan * rt->pivot + rt->anchoredPosition;
-    r.min = pivotAt - r.size * rt->pivot;
-    return r;
-}
 
 float Sign(float v) { return v > 0 ? 1.f : v < 0 ? -1.f : 0.f; }
 
@@ -73,20 +37,20 @@ void Joystick::Hold(Vector2 stick) {
     stick_ = reach > 1 ? stick / reach : stick;
     RectTransform* knob = handle.Get();
     if (!knob) return;
-    const auto base = LaidOut(*gameObject());
+    const auto base = LaidOutRect(*gameObject());
     if (!base) return;
     knob->anchoredPosition = stick_ * (std::min(base->size.x, base->size.y) * 0.5f * handleRange);
 }
 
 std::optional<Vector2> Joystick::Deflection(Vector2 at) const {
-    const auto base = LaidOut(*gameObject());
+    const auto base = LaidOutRect(*gameObject());
     const float radius = base ? std::min(base->size.x, base->size.y) * 0.5f * handleRange : 0.f;
     if (!base || !(radius > 0)) return std::nullopt;
     return (at - base->centre()) / radius;
 }
 
 bool Joystick::OnBase(Vector2 at) const {
-    const auto base = LaidOut(*gameObject());
+    const auto base = LaidOutRect(*gameObject());
     return base && base->Contains(at) && Deflection(at);
 }
 

@@ -5,7 +5,7 @@
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input.h"
-#include "platform/vehicle/screen_rect.h"
+#include "platform/ui/canvas_rect.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace {
 bool UnderPointer(const Ref<RectTransform>& control, Vector2 pointer) {
     const RectTransform* rt = control.Get();
     if (!rt || !rt->gameObject()->activeInHierarchy()) return false;
-    const auto rect = ScreenRectOf(*rt->gameObject());
+    const auto rect = LaidOutRect(*rt->gameObject());
     return rect && rect->Contains(pointer);
 }
 
