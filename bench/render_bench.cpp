@@ -1,6 +1,8 @@
 // Frames of the shipped menu and of level 1 at 1280x720, drawn off screen on
 // the software renderer (SDL's offscreen driver on Mesa's llvmpipe): the
 // whole frame (game logic, physics, 3D and canvas), with what it drew.
+// WT_BENCH_CONTENT names another content folder, to compare builds on the
+// same pictures and scenes.
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
@@ -27,6 +29,7 @@ void Frames(benchmark::State& state, const char* scene, const char* warmUp) {
     o.scene = scene;
     o.profile = dir / "profile.sqlite";
     o.content = std::filesystem::path(WT_SOURCE_DIR) / "content";
+    if (const char* other = std::getenv("WT_BENCH_CONTENT"); other && *other) o.content = other;
     Game game;
     if (std::string e = game.Start(o, true); !e.empty()) {
         state.SkipWithError(e.c_str());

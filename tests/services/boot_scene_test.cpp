@@ -21,6 +21,9 @@ protected:
         std::filesystem::create_directories(dir / "content/scenes");
         std::filesystem::copy_file(std::filesystem::path(WT_SOURCE_DIR) / "content/scenes/boot.json",
                                    dir / "content/scenes/boot.json");
+        // The dialog template draws shipped pictures.
+        std::filesystem::copy(std::filesystem::path(WT_SOURCE_DIR) / "content/sprites", dir / "content/sprites",
+                              std::filesystem::copy_options::recursive);
         WriteFile(dir / "content/scenes/next.json", R"({"objects": [{"name": "Menu"}]})");
         WriteFile(dir / "content/scenes.json",
                   R"({"scenes": [{"name": "Boot", "file": "scenes/boot.json"}, {"name": "MainMenu", "file": "scenes/next.json"}]})");

@@ -2,7 +2,7 @@
 // How the 1920x1080 reference canvas sits in a window of any size: scaled
 // evenly to the largest 16:9 rectangle that fits, centred, so that layouts
 // keep their proportions (bars at the sides of a wide window, above and
-// below a tall one). The 3D view fills the whole window behind it.
+// below a tall one). The 3D view is drawn into the same rectangle.
 #include "platform/core/math.h"
 
 namespace wt {

@@ -41,19 +41,27 @@ void RenderSystem::Draw() {
     Engine* engine = Engine::Current();
     if (!engine || !error_.empty()) return;
     window_.DrawableSize(width_, height_);
-    if (!target_->Resize(width_, height_)) return;  // minimised, or the driver is out of memory
+    // The whole picture, 3D view and canvas alike, is the 16:9 band the canvas fits: a window of
+    // another shape gets black bars, so full-screen panels cover everything and the HUD sits at the
+    // picture's edges.
     canvas_ = CanvasViewport::Fit(width_, height_);
+    if (!target_->Resize(canvas_.width, canvas_.height)) return;  // minimised, or the driver is out of memory
     const Clock& clock = engine->clock();
     // How far game time has run past the last physics step, as a share of a step.
     const double sinceStep = clock.timePrecise() - static_cast<double>(clock.fixedTime());
     const float alpha = static_cast<float>(std::clamp(sinceStep / Clock::kFixedDeltaTime, 0.0, 1.0));
-    stats_.scene = scene_->Draw(target_->framebuffer(), width_, height_, alpha, clock.unscaledDeltaTime(), clock.time());
+    stats_.scene =
+        scene_->Draw(target_->framebuffer(), canvas_.width, canvas_.height, alpha, clock.unscaledDeltaTime(), clock.time());
     const UiPointer* pointer = engine->GetSystem<UiPointer>();
     glBindFramebuffer(GL_FRAMEBUFFER, target_->framebuffer());
-    stats_.ui = ui_->Draw(canvas_.x, canvas_.y, canvas_.width, canvas_.height, pointer ? pointer->pressed() : nullptr);
+    const std::vector<const Selectable*> held = pointer ? pointer->held() : std::vector<const Selectable*>{};
+    stats_.ui = ui_->Draw(0, 0, canvas_.width, canvas_.height, held);
     if (present_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width_, height_);
-        target_->BlitToWindow();
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        target_->BlitToWindow(canvas_.x, canvas_.y);
         window_.Swap();
     }
 }

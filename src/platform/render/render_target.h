@@ -19,8 +19,8 @@ public:
     GLuint framebuffer() const { return fbo_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // Copies the picture to the window's framebuffer.
-    void BlitToWindow() const;
+    // Copies the picture to the window's framebuffer, its lower left corner at (x, y) in window pixels.
+    void BlitToWindow(int x, int y) const;
     Picture Read() const;
 
 private:

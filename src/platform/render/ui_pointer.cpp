@@ -30,16 +30,19 @@ Selectable* UiPointer::ControlAt(Vector2 p) {
     GameObject* top = nullptr;
     WalkUi([&](GameObject& go, const UiPlace& place) {
         const bool catches = go.GetComponent<Image>() || go.GetComponent<Selectable>();
-        if (catches && place.drawn.Contains(p)) top = &go;
+        if (catches && place.Contains(p)) top = &go;
         return true;
     });
     return top ? ControlOf(*top) : nullptr;
 }
 
-const Selectable* UiPointer::pressed() const {
-    for (const Press& p : presses_)
-        if (const Selectable* s = p.control.Get()) return s;
-    return nullptr;
+std::vector<const Selectable*> UiPointer::held() const {
+    std::vector<const Selectable*> out;
+    for (const Press& p : presses_) {
+        const Selectable* s = p.control.Get();
+        if (s && p.over && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+    }
+    return out;
 }
 
 void UiPointer::BeginFrame() {
@@ -59,8 +62,10 @@ void UiPointer::BeginFrame() {
         if (mine == presses_.end()) continue;
         Selectable* held = mine->control.Get();
         if (held && Usable(*held) && t.state.held()) Drag(*held, t.position);
+        auto* button = dynamic_cast<Button*>(held);
+        if (button) mine->over = ControlAt(t.position) == button;
         if (t.state.wentUp()) {
-            if (auto* button = dynamic_cast<Button*>(held); button && ControlAt(t.position) == button) button->Press();
+            if (button && mine->over) button->Press();
             presses_.erase(mine);
         }
     }
@@ -69,16 +74,18 @@ void UiPointer::BeginFrame() {
 
 void UiPointer::Drag(Selectable& control, Vector2 at) {
     UiRect rect;
+    std::optional<Vector2> local;
     bool found = false;
     WalkUi([&](GameObject& go, const UiPlace& place) {
         if (&go == control.gameObject()) {
             rect = place.drawn;
+            local = place.Unturned(at);  // along the control's own axes, however it is turned
             found = true;
         }
         return !found;
     });
-    if (!found || rect.size.x <= 0 || rect.size.y <= 0) return;
-    const Vector2 t = glm::clamp((at - rect.min) / rect.size, Vector2(0.f), Vector2(1.f));
+    if (!found || !local || rect.size.x <= 0 || rect.size.y <= 0) return;
+    const Vector2 t = glm::clamp((*local - rect.min) / rect.size, Vector2(0.f), Vector2(1.f));
     if (auto* slider = dynamic_cast<Slider*>(&control))
         slider->SetValue(slider->minValue + (slider->maxValue - slider->minValue) * t.x);
     else if (auto* bar = dynamic_cast<Scrollbar*>(&control))
@@ -96,7 +103,7 @@ void UiPointer::Shortcuts() {
                 if (s->enabled() && s->key == key)
                     if (auto* b = go.GetComponent<Button>(); b && b->WhyNotPressable().empty()) {
                         chosen = b;
-                        centre = place.drawn.min + place.drawn.size * 0.5f;
+                        centre = place.centre();
                     }
             return true;
         });

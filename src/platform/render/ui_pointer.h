@@ -5,7 +5,8 @@
 // scroll bars follow a press that began on them. Each finger's press is its
 // own: a thumb on one control does not stop the other from pressing another.
 // The element on top takes the press: an image over a button (an open panel)
-// keeps it from being pressed.
+// keeps it from being pressed. Elements are hit where they are drawn, turned
+// by their rotation.
 #include "platform/core/engine_system.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -20,8 +21,9 @@ class UiPointer : public EngineSystem {
 public:
     void BeginFrame() override;
 
-    // The control held down longest, for its pressed look; null when none.
-    const Selectable* pressed() const;
+    // Every control held down, for its pressed look, in the order the presses began: each slider and scroll
+    // bar a finger (or the mouse) took, each button while the finger that pressed it is still on it.
+    std::vector<const Selectable*> held() const;
     // The control on top at a canvas point (null when an image or text covers it, or nothing is there).
     static Selectable* ControlAt(Vector2 canvasPoint);
 
@@ -32,6 +34,7 @@ private:
     struct Press {
         uint64_t touch;  // TouchPoint::id of the finger, or the mouse's
         Ref<Selectable> control;
+        bool over = true;  // the finger is still on the control
     };
     std::vector<Press> presses_;  // in the order they began
 };

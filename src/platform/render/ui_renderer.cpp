@@ -1,6 +1,8 @@
 #include "platform/render/ui_renderer.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
@@ -33,27 +35,52 @@ UiRenderer::UiRenderer(GlTextures& textures) : textures_(textures) {
     if (!error_.empty()) return;
     std::vector<uint8_t> rgba(font_.atlas().size() * 4, 255);
     for (size_t i = 0; i < font_.atlas().size(); ++i) rgba[i * 4 + 3] = font_.atlas()[i];
-    fontTexture_ = GlTextures::Upload(Font::kAtlasSize, Font::kAtlasSize, rgba.data(), false).id;
+    fontPicture_ = textures_.AddUiPicture(Font::kAtlasSize, Font::kAtlasSize, rgba.data());
 }
 
-UiStats UiRenderer::Draw(int x, int y, int w, int h, const Component* pressed) {
+UiStats UiRenderer::Draw(int x, int y, int w, int h, const std::vector<const Selectable*>& held) {
     if (!error_.empty()) return {};
-    batch_.Begin(x, y, w, h);
+    LoadScenePictures();
+    quads_.Clear();
     WalkUi([&](GameObject& go, const UiPlace& place) {
-        DrawElement(go, place, pressed);
+        quads_.SetTurn(place.turn);
+        DrawElement(go, place, held);
         return true;
     });
-    batch_.End();
-    return {batch_.batches(), batch_.quads()};
+    // Pictures met for the first time went into the atlas while the quads were gathered.
+    textures_.FinishAtlas();
+    return {batch_.Draw(quads_, x, y, w, h), quads_.quads()};
 }
 
-void UiRenderer::DrawElement(GameObject& go, const UiPlace& place, const Component* pressed) {
+// The roots of a scene go when another loads, so a first root that has gone (or changed) means a new scene.
+void UiRenderer::LoadScenePictures() {
+    Engine* engine = Engine::Current();
+    if (!engine || engine->activeScene().roots().empty()) return;
+    const std::shared_ptr<GameObject>& first = engine->activeScene().roots().front();
+    if (sceneSeen_.lock() == first) return;
+    sceneSeen_ = first;
+    // What shows now goes in first, so that the first pages hold the frame's pictures together with the
+    // font; pictures of hidden panels fill in after them.
+    std::vector<std::string> shown, hidden;
+    for (Scene* s : {&engine->activeScene(), &engine->persistentScene()})
+        s->ForEach([&](GameObject& go) {
+            for (const Image* image : go.GetComponents<Image>())
+                if (const Sprite* sprite = image->sprite.Get())
+                    (image->isActiveAndEnabled() ? shown : hidden).push_back(sprite->path());
+            return true;
+        });
+    textures_.LoadSprites(shown);
+    textures_.LoadSprites(hidden);
+}
+
+void UiRenderer::DrawElement(GameObject& go, const UiPlace& place, const std::vector<const Selectable*>& held) {
     const UiRect& r = place.drawn;
     const Selectable* control = go.GetComponent<Selectable>();
     const bool usable = !control || (control->enabled() && control->interactable);
-    const bool down = control && control == pressed;
-    if (const Image* image = go.GetComponent<Image>(); image && image->enabled())
-        DrawImage(*image, r, ControlTint(image->color, usable, down));
+    const Image* image = go.GetComponent<Image>();
+    const bool down = (control && std::find(held.begin(), held.end(), control) != held.end()) ||
+                      (image && image->heldLook);
+    if (image && image->enabled()) DrawImage(*image, r, ControlTint(image->color, usable, down));
 
     if (const auto* slider = dynamic_cast<const Slider*>(control); slider && slider->enabled()) {
         const float t = std::clamp(slider->normalizedValue(), 0.f, 1.f);
@@ -80,30 +107,35 @@ void UiRenderer::DrawElement(GameObject& go, const UiPlace& place, const Compone
         }
     }
     if (const Joystick* stick = go.GetComponent<Joystick>(); stick && stick->enabled()) {
-        if (!go.GetComponent<Image>()) batch_.Quad(textures_.disc(), r, {0, 1}, {1, 0}, Color{1, 1, 1, 0.25f});
+        const GlTexture& disc = textures_.uiDisc();
+        if (!image) quads_.Quad(disc.id, r, disc.Uv({0, 1}), disc.Uv({1, 0}), Color{1, 1, 1, 0.25f});
         const RectTransform* knob = stick->handle.Get();
         if (knob && knob->gameObject() && !knob->gameObject()->GetComponent<Image>()) {
             const float radius = std::min(r.size.x, r.size.y) * 0.5f;
             const Vector2 at = r.min + r.size * 0.5f + stick->stick() * radius * stick->handleRange;
             const float k = radius * 0.45f;
-            batch_.Quad(textures_.disc(), {at - Vector2(k), Vector2(2 * k)}, {0, 1}, {1, 0}, Color{1, 1, 1, 0.8f});
+            quads_.Quad(disc.id, {at - Vector2(k), Vector2(2 * k)}, disc.Uv({0, 1}), disc.Uv({1, 0}),
+                        Color{1, 1, 1, 0.8f});
         }
     }
     if (const Text* text = go.GetComponent<Text>(); text && text->enabled()) DrawText(*text, r);
 }
 
 // Plain rectangles come from the font atlas's solid block, so they batch with the text around them.
-void UiRenderer::Solid(const UiRect& r, const Color& c) { batch_.Quad(fontTexture_, r, Font::solidUv(), Font::solidUv(), c); }
+void UiRenderer::Solid(const UiRect& r, const Color& c) {
+    const Vector2 uv = FontUv(Font::solidUv());
+    quads_.Quad(fontPicture_.id, r, uv, uv, c);
+}
 
 void UiRenderer::DrawImage(const Image& image, const UiRect& rect, Color tint) {
     UiRect r = rect;
-    GLuint tex = fontTexture_;  // its solid block, when there is no picture
-    Vector2 uv0 = Font::solidUv(), uv1 = Font::solidUv();
+    GLuint tex = fontPicture_.id;  // its solid block, when there is no picture
+    Vector2 uv0 = FontUv(Font::solidUv()), uv1 = uv0;
     if (const Sprite* sprite = image.sprite.Get()) {
         const GlTexture& t = textures_.ForSprite(sprite->path());
         tex = t.id;
-        uv0 = {0, 1};
-        uv1 = {1, 0};
+        uv0 = t.Uv({0, 1});
+        uv1 = t.Uv({1, 0});
         if (image.preserveAspect && t.width > 0 && t.height > 0 && r.size.x > 0 && r.size.y > 0) {
             const float aspect = static_cast<float>(t.width) / static_cast<float>(t.height);
             Vector2 fit = r.size;
@@ -118,7 +150,7 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, Color tint) {
         const GlTexture& t = textures_.ForSprite(sprite->path());
         if (!t.border.empty()) {
             for (const SlicePiece& p : NineSlice(r, t.border, {static_cast<float>(t.width), static_cast<float>(t.height)}))
-                batch_.Quad(tex, p.rect, p.uv0, p.uv1, tint);
+                quads_.Quad(tex, p.rect, t.Uv(p.uv0), t.Uv(p.uv1), tint);
             return;
         }
     }
@@ -127,7 +159,7 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, Color tint) {
         r.size.x *= fill;
         uv1.x = uv0.x + (uv1.x - uv0.x) * fill;
     }
-    batch_.Quad(tex, r, uv0, uv1, tint);
+    quads_.Quad(tex, r, uv0, uv1, tint);
 }
 
 void UiRenderer::DrawText(const Text& text, const UiRect& r) {
@@ -161,7 +193,7 @@ void UiRenderer::DrawTextRun(std::u32string_view line, Vector2 baseline, float s
         const Glyph& g = font_.GlyphFor(ch);
         if (g.x1 > g.x0) {
             const UiRect q{{x + g.x0 * k, baseline.y - g.y1 * k}, {(g.x1 - g.x0) * k, (g.y1 - g.y0) * k}};
-            batch_.Quad(fontTexture_, q, {g.u0, g.v1}, {g.u1, g.v0}, c);
+            quads_.Quad(fontPicture_.id, q, FontUv({g.u0, g.v1}), FontUv({g.u1, g.v0}), c);
         }
         x += g.advance * k;
     }

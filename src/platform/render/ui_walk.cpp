@@ -20,6 +20,13 @@ struct Affine {
     Vector2 Apply(Vector2 p) const { return p * scale + offset; }
 };
 
+// What a rotation does to a flat element seen face on: the x and y rows of its matrix. A z turn
+// rotates it; a half turn about x or y mirrors it.
+glm::mat2 Flattened(const Quaternion& q) {
+    const glm::mat3 m = glm::mat3_cast(q);
+    return {m[0].x, m[0].y, m[1].x, m[1].y};
+}
+
 void FindCanvases(GameObject& go, std::vector<std::pair<Canvas*, GameObject*>>& out) {
     if (!go.activeSelf()) return;
     if (auto* c = go.GetComponent<Canvas>(); c && c->enabled()) {
@@ -30,11 +37,12 @@ void FindCanvases(GameObject& go, std::vector<std::pair<Canvas*, GameObject*>>& 
     for (size_t i = 0; i < t->childCount(); ++i) FindCanvases(*t->GetChild(i)->gameObject(), out);
 }
 
-void Walk(GameObject& go, const UiRect& parent, const Affine& parentDraw, int order,
+void Walk(GameObject& go, const UiRect& parent, const Affine& parentDraw, const UiTurn& parentTurn, int order,
           const std::function<bool(GameObject&, const UiPlace&)>& visit) {
     if (!go.activeSelf()) return;
     UiRect r = parent;
     Affine draw = parentDraw;
+    UiTurn turn = parentTurn;
     // A canvas covers the whole reference canvas; its own RectTransform is not laid out.
     const auto* rt = go.GetComponent<Canvas>() ? nullptr : go.GetComponent<RectTransform>();
     if (rt) {
@@ -42,22 +50,37 @@ void Walk(GameObject& go, const UiRect& parent, const Affine& parentDraw, int or
         const CanvasRect laid = LayOut(*rt, in);
         r = {laid.min, laid.size};
         const Vector2 pivotAt = AnchorPoint(*rt, in) + rt->anchoredPosition;
-        const Vector2 k(go.transform()->localScale.x, go.transform()->localScale.y);
+        const Transform& tr = *go.transform();
+        const Vector2 k(tr.localScale.x, tr.localScale.y);
         if (k != Vector2(1.f)) {
             draw.offset = parentDraw.scale * (pivotAt - pivotAt * k) + parentDraw.offset;
             draw.scale = parentDraw.scale * k;
         }
+        // Scales stay along the canvas axes (as above) and the rotation is laid over them about the drawn
+        // pivot: the same as rotating first wherever the parents' scales are even, as they are in practice.
+        if (tr.localRotation != IdentityRotation())
+            turn = parentTurn.After(UiTurn::About(draw.Apply(pivotAt), Flattened(tr.localRotation)));
     }
-    UiPlace place{r, {}, order};
+    UiPlace place{r, {}, turn, order};
     const Vector2 a = draw.Apply(r.min), b = draw.Apply(r.max());
     place.drawn.min = glm::min(a, b);
     place.drawn.size = glm::abs(b - a);
     if (!visit(go, place)) return;
     Transform* t = go.transform();
-    for (size_t i = 0; i < t->childCount(); ++i) Walk(*t->GetChild(i)->gameObject(), r, draw, order, visit);
+    for (size_t i = 0; i < t->childCount(); ++i) Walk(*t->GetChild(i)->gameObject(), r, draw, turn, order, visit);
 }
 
 }  // namespace
+
+bool UiPlace::Contains(Vector2 p) const {
+    const std::optional<Vector2> local = turn.Undo(p);
+    return local && drawn.Contains(*local);
+}
+
+std::array<Vector2, 4> UiPlace::Corners() const {
+    const UiRect& d = drawn;
+    return {turn.Apply(d.min), turn.Apply({d.max().x, d.min.y}), turn.Apply(d.max()), turn.Apply({d.min.x, d.max().y})};
+}
 
 void WalkUi(const std::function<bool(GameObject&, const UiPlace&)>& visit) {
     Engine* engine = Engine::Current();
@@ -68,7 +91,7 @@ void WalkUi(const std::function<bool(GameObject&, const UiPlace&)>& visit) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& x, const auto& y) { return x.first->sortingOrder < y.first->sortingOrder; });
     const UiRect whole{{0.f, 0.f}, kReferenceCanvas};
-    for (auto& [canvas, go] : canvases) Walk(*go, whole, Affine{}, canvas->sortingOrder, visit);
+    for (auto& [canvas, go] : canvases) Walk(*go, whole, Affine{}, UiTurn{}, canvas->sortingOrder, visit);
 }
 
 }  // namespace wt

@@ -14,6 +14,9 @@ public:
     // The filled share, 0..1.
     float fillAmount = 1;
     bool preserveAspect = false;
+    // Drawn pressed while set, by a control that holds the picture without being a Selectable (the
+    // dashboard's pedals and steering buttons). Not saved.
+    bool heldLook = false;
 
     // Sizes the sibling RectTransform to the sprite's pixels.
     void SetNativeSize();

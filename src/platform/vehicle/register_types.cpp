@@ -1,6 +1,7 @@
 #include "platform/vehicle/register_types.h"
 
 #include "platform/core/reflection.h"
+#include "platform/vehicle/steering_wheel_turn.h"
 #include "platform/vehicle/trailer_wheels.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_dashboard.h"
@@ -11,6 +12,7 @@ void RegisterVehicleTypes() {
     RegisterType<VehicleController>("VehicleController");
     RegisterType<TrailerWheels>("TrailerWheels");
     RegisterType<VehicleDashboard>("VehicleDashboard");
+    RegisterType<SteeringWheelTurn>("SteeringWheelTurn");
 }
 
 }  // namespace wt

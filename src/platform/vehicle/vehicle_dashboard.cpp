@@ -6,6 +6,7 @@
 #include "platform/core/reflection.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas_rect.h"
+#include "platform/ui/image.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 #include <algorithm>
@@ -19,6 +20,12 @@ bool UnderPointer(const Ref<RectTransform>& control, Vector2 pointer) {
     if (!rt || !rt->gameObject()->activeInHierarchy()) return false;
     const auto rect = LaidOutRect(*rt->gameObject());
     return rect && rect->Contains(pointer);
+}
+
+// A held pedal or steering button is drawn pressed, as a held button is.
+void ShowHeld(const Ref<RectTransform>& control, bool held) {
+    if (const RectTransform* rt = control.Get())
+        if (auto* image = rt->gameObject()->GetComponent<Image>()) image->heldLook = held;
 }
 
 struct Placement {
@@ -71,10 +78,17 @@ void VehicleDashboard::Start() { ApplyHandedness(); }
 void VehicleDashboard::Update() {
     ApplyHandedness();
     ReadPointer();
+    ShowHeld(gasPedal, gas_.held());
+    ShowHeld(brakePedal, brake_.held());
+    ShowHeld(steerLeft, left_.held());
+    ShowHeld(steerRight, right_.held());
     FollowGear();
 }
 
-void VehicleDashboard::OnDisable() { gas_ = brake_ = left_ = right_ = Hold{}; }
+void VehicleDashboard::OnDisable() {
+    gas_ = brake_ = left_ = right_ = Hold{};
+    for (const Ref<RectTransform>* control : {&gasPedal, &brakePedal, &steerLeft, &steerRight}) ShowHeld(*control, false);
+}
 
 // Each control is held by whichever fingers (or the mouse) are down on it, so a thumb on the
 // gas and another on a steering button drive and steer together.

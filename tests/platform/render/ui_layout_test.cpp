@@ -192,9 +192,82 @@ TEST_F(UiLayout, TextAndEmptyElementsLetThePointerThrough) {
 TEST_F(UiLayout, GreyedOutButtonsDoNotClick) {
     Button* b = ButtonAt("Play", canvas, {0, 0}, {200, 100});
     b->interactable = false;
-    Click({960, 540});
+    input->PushPointer(960, 540, true);
+    engine.Frame(1.0 / 60.0);
+    EXPECT_TRUE(pointer->held().empty()) << "nor look pressed";
+    input->PushPointer(960, 540, false);
+    engine.Frame(1.0 / 60.0);
     EXPECT_EQ(clicks, "");
-    EXPECT_EQ(pointer->pressed(), nullptr);
+}
+
+// Two thumbs on two controls: both look pressed, each for as long as its own finger holds it.
+TEST_F(UiLayout, EveryHeldControlLooksPressed) {
+    Button* horn = ButtonAt("Horn", canvas, {-400, 0}, {200, 100});
+    Button* camera = ButtonAt("Camera", canvas, {400, 0}, {200, 100});
+    auto* volume = Element("Volume", canvas, {0, -300}, {400, 40})->AddComponent<Slider>();
+    using Held = std::vector<const Selectable*>;
+    struct Step {
+        const char* what;
+        int64_t finger;
+        Vector2 at;
+        TouchPhase phase;
+        Held held;
+    };
+    const Step steps[] = {
+        {"a thumb on the horn", 1, {560, 540}, TouchPhase::Began, {horn}},
+        {"another on the camera button", 2, {1360, 540}, TouchPhase::Began, {horn, camera}},
+        {"a third takes the slider", 3, {960, 240}, TouchPhase::Began, {horn, camera, volume}},
+        {"the slider's finger wanders off, dragging", 3, {960, 700}, TouchPhase::Moved, {horn, camera, volume}},
+        {"the horn thumb slides off its button", 1, {560, 800}, TouchPhase::Moved, {camera, volume}},
+        {"and back on", 1, {560, 540}, TouchPhase::Moved, {horn, camera, volume}},
+        {"the camera thumb lifts", 2, {1360, 540}, TouchPhase::Ended, {horn, volume}},
+        {"so does the slider's", 3, {960, 700}, TouchPhase::Ended, {horn}},
+    };
+    for (const Step& s : steps) {
+        input->PushTouch(s.finger, s.at.x, s.at.y, s.phase);
+        engine.Frame(1.0 / 60.0);
+        EXPECT_EQ(pointer->held(), s.held) << s.what;
+    }
+    EXPECT_EQ(clicks, "Camera ") << "the one finger let go on its button";
+}
+
+// A button turned a quarter about its centre stands upright: it takes presses where it is drawn,
+// not where it would lie unturned; so do the children of a turned parent.
+TEST_F(UiLayout, ARotatedButtonIsPressedWhereItIsDrawn) {
+    Button* wide = ButtonAt("Wide", canvas, {0, 0}, {400, 100});
+    wide->transform()->SetLocalEulerAngles({0, 0, 90});
+    GameObject* arm = Element("Arm", canvas, {-600, 0}, {10, 10});
+    arm->transform()->SetLocalEulerAngles({0, 0, 90});
+    Button* tip = ButtonAt("Tip", arm, {200, 0}, {60, 60});  // drawn 200 px above the arm, not beside it
+    const struct {
+        Vector2 at;
+        const Selectable* hit;
+    } cases[] = {
+        {{960, 540 + 180}, wide},  // along the upright length
+        {{960 - 45, 540 - 190}, wide},
+        {{960 + 150, 540}, nullptr},  // where its unturned width would be
+        {{960 + 60, 540}, nullptr},
+        {{360, 540 + 200}, tip},
+        {{360 + 200, 540}, nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UiPointer::ControlAt(c.at), c.hit) << c.at.x << ", " << c.at.y;
+    Click({960, 540 + 180});
+    Click({360 + 25, 540 + 200 + 25});
+    EXPECT_EQ(clicks, "Wide Tip ");
+}
+
+// A slider stood upright (turned a quarter) runs bottom to top: dragging follows its own axis.
+TEST_F(UiLayout, ARotatedSliderFollowsThePressAlongItsOwnLength) {
+    GameObject* go = Element("Upright", canvas, {0, 0}, {400, 40});
+    go->transform()->SetLocalEulerAngles({0, 0, 90});
+    auto* slider = go->AddComponent<Slider>();
+    input->PushPointer(960, 540 - 100, true);  // a quarter up from its lower end
+    engine.Frame(1.0 / 60.0);
+    EXPECT_NEAR(slider->value(), 0.25f, 1e-3f);
+    input->PushPointer(1200, 540 + 100, true);  // across its width does not matter
+    engine.Frame(1.0 / 60.0);
+    EXPECT_NEAR(slider->value(), 0.75f, 1e-3f);
 }
 
 TEST_F(UiLayout, ASliderFollowsAPressThatBeganOnIt) {

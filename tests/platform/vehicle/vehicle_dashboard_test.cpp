@@ -1,6 +1,7 @@
 #include "vehicle_test_support.h"
 
 #include "platform/input/input_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scrollbar.h"
@@ -148,6 +149,30 @@ TEST_F(TouchDashboardTest, TwoThumbsDriveAndSteerTogether) {
         Frames();
         EXPECT_EQ(Held(*dash), s.held) << s.what;
     }
+}
+
+// Each held pedal or steering button is drawn pressed: its picture says so while it is held.
+TEST_F(TouchDashboardTest, HeldControlsLookPressed) {
+    VehicleDashboard* dash = Pedals();
+    Image* gas = dash->gasPedal->gameObject()->AddComponent<Image>();
+    Image* left = dash->steerLeft->gameObject()->AddComponent<Image>();
+    Image* brake = dash->brakePedal->gameObject()->AddComponent<Image>();
+    auto looks = [&] {
+        std::string s;
+        for (auto [image, name] : {std::pair{left, "left"}, {brake, "brake"}, {gas, "gas"}})
+            if (image->heldLook) s += (s.empty() ? "" : " ") + std::string(name);
+        return s;
+    };
+    Finger(1, kGas, TouchPhase::Began);
+    Finger(2, kSteerLeft, TouchPhase::Began);
+    Frames();
+    EXPECT_EQ(looks(), "left gas");
+    Finger(2, kSteerLeft, TouchPhase::Ended);
+    dash->SetBrakeHeld(true);  // as a scene button holds it
+    Frames();
+    EXPECT_EQ(looks(), "brake gas");
+    dash->gameObject()->SetActive(false);  // a hidden dashboard holds nothing
+    EXPECT_EQ(looks(), "");
 }
 
 // The aim stick follows the finger that took it, whatever the pedal thumb does.

@@ -1,0 +1,1 @@
+"""The picture and sound generators behind scripts/make_assets."""
