@@ -18,6 +18,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace wt {
@@ -71,9 +72,13 @@ std::string Game::OpenWindow(const Options& options) {
     }
     render_->SetPresent(!offscreen);
     engine_.AddSystem(render_);
-    int w = 0, h = 0;
+    int w = 0, h = 0, ww = 0, wh = 0;
     window_->DrawableSize(w, h);
-    Log::Info("window {}x{}{}: OpenGL {}", w, h, offscreen ? " (off screen)" : "", window_->description());
+    window_->Size(ww, wh);
+    // A high-density screen draws more pixels than the window has units; the pointer is scaled to match.
+    const std::string units =
+        ww == w && wh == h ? "" : " (" + std::to_string(ww) + "x" + std::to_string(wh) + " in window units)";
+    Log::Info("window {}x{}{}{}: OpenGL {}", w, h, units, offscreen ? " (off screen)" : "", window_->description());
 
     if (!offscreen && !options.headless) {
         std::string error;

@@ -14,10 +14,12 @@ namespace {
 int WatchAppState(void*, SDL_Event* e) {
     AppStateNotifier* notifier = Sdk::AppState();
     if (!notifier) return 0;
+    // On a desktop the app is in the background while its window is out of sight, not while another window
+    // has the focus: a click elsewhere and back must not bring an app-open advert mid-level.
     if (e->type == SDL_WINDOWEVENT) {
-        if (e->window.event == SDL_WINDOWEVENT_FOCUS_LOST || e->window.event == SDL_WINDOWEVENT_MINIMIZED)
+        if (e->window.event == SDL_WINDOWEVENT_MINIMIZED || e->window.event == SDL_WINDOWEVENT_HIDDEN)
             notifier->Report(AppState::Background);
-        else if (e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        else if (e->window.event == SDL_WINDOWEVENT_RESTORED || e->window.event == SDL_WINDOWEVENT_SHOWN)
             notifier->Report(AppState::Foreground);
     } else if (e->type == SDL_APP_DIDENTERBACKGROUND) {
         notifier->Report(AppState::Background);

@@ -80,7 +80,9 @@ std::vector<TouchPoint> Input::contacts() {
     const InputSystem* s = System();
     if (!s) return {};
     std::vector<TouchPoint> all = s->touches();
-    if (!s->pointerIsTouch()) all.push_back({.id = 0, .position = s->pointerPosition(), .state = s->pointerButton()});
+    // A cancelled mouse press leaves without its up edge, as a cancelled finger does.
+    if (!s->pointerIsTouch() && !s->pointerCancelled())
+        all.push_back({.id = 0, .position = s->pointerPosition(), .state = s->pointerButton()});
     return all;
 }
 

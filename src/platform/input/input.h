@@ -28,7 +28,9 @@ struct Input {
 
     // What can hold an on-screen control: every finger on the screen, and the
     // mouse as one more (id 0, held while its button is) unless the pointer
-    // is a finger's copy. The first finger is thus never seen twice.
+    // is a finger's copy. The first finger is thus never seen twice. A press
+    // cut off by losing the window leaves without an up edge, so no button
+    // reads it as a tap.
     static std::vector<TouchPoint> contacts();
 };
 

@@ -20,6 +20,17 @@ void InputSystem::PushTouch(int64_t finger, float x, float y, TouchPhase phase) 
     pending_.push_back({.kind = Event::Kind::Touch, .position = {x, y}, .finger = finger, .phase = phase});
 }
 
+void InputSystem::CancelPresses() { pending_.push_back({.kind = Event::Kind::CancelPresses}); }
+
+void InputSystem::ApplyCancelPresses() {
+    touches_.CancelAll();
+    pointerTouch_ = 0;
+    if (pointerButton_.held()) {
+        pointerButton_.Apply(false);
+        pointerCancelled_ = true;
+    }
+}
+
 void InputSystem::ApplyTouch(const Event& e) {
     const TouchPoint* before = touches_.Live(e.finger);
     const uint64_t id = before ? before->id : 0;
@@ -40,17 +51,20 @@ void InputSystem::ApplyTouch(const Event& e) {
 void InputSystem::BeginFrame() {
     for (auto& k : keys_) k.BeginFrame();
     pointerButton_.BeginFrame();
-    if (pointerTouch_ == 0 && !pointerButton_.held() && !pointerButton_.wentUp()) pointerIsTouch_ = false;
+    if (pointerTouch_ == 0 && !pointerButton_.held() && !pointerButton_.wentUp()) pointerIsTouch_ = pointerCancelled_ = false;
     touches_.BeginFrame();
     for (const Event& e : pending_) {
         if (e.kind == Event::Kind::Key) {
             keys_[static_cast<size_t>(e.key)].Apply(e.down);
         } else if (e.kind == Event::Kind::Touch) {
             ApplyTouch(e);
+        } else if (e.kind == Event::Kind::CancelPresses) {
+            ApplyCancelPresses();
         } else if (pointerTouch_ == 0) {
             pointerPosition_ = e.position;
             pointerButton_.Apply(e.down);
             pointerIsTouch_ = false;
+            if (e.down) pointerCancelled_ = false;  // a new press is seen as usual
         }
     }
     pending_.clear();

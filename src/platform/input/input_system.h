@@ -26,6 +26,13 @@ public:
     // the first one down is also the pointer until it lifts, so that what
     // reads only the pointer works on a touch screen as with a mouse.
     void PushTouch(int64_t finger, float x, float y, TouchPhase phase);
+    // Lets go of every finger and the mouse button, in order with the other
+    // events, as cancels: they leave contacts() without an up edge, so that
+    // a button they rested on is not pressed by it. For when the window loses
+    // the player (focus, minimise, background) and the device stops telling
+    // us about releases. Keys are the caller's to release: it knows which
+    // ones the device holds, and a script's keys are the script's.
+    void CancelPresses();
 
     void BeginFrame() override;
 
@@ -34,6 +41,8 @@ public:
     Vector2 pointerPosition() const { return pointerPosition_; }
     // The pointer is a copy of a finger (one of touches()), not the mouse.
     bool pointerIsTouch() const { return pointerIsTouch_; }
+    // The mouse button was let go by CancelPresses and its up edge is not over yet.
+    bool pointerCancelled() const { return pointerCancelled_; }
     const std::vector<TouchPoint>& touches() const { return touches_.touches(); }
 
     // By index into kAxes (see AxisIndex); an override wins over the keys.
@@ -45,7 +54,7 @@ public:
 
 private:
     struct Event {
-        enum class Kind { Key, Pointer, Touch } kind;
+        enum class Kind { Key, Pointer, Touch, CancelPresses } kind;
         Key key = Key::A;
         bool down = false;
         Vector2 position{0.f};
@@ -54,6 +63,7 @@ private:
     };
 
     void ApplyTouch(const Event& e);
+    void ApplyCancelPresses();
 
     std::vector<Event> pending_;
     std::array<ButtonState, kKeyCount> keys_;
@@ -62,6 +72,7 @@ private:
     TouchList touches_;
     uint64_t pointerTouch_ = 0;  // the touch that is the pointer, while its finger is down
     bool pointerIsTouch_ = false;  // also through the frame that shows its lift
+    bool pointerCancelled_ = false;  // until the frame after its up edge
     std::array<SmoothedAxis, kAxes.size()> axes_;
     std::array<std::optional<float>, kAxes.size()> overrides_;
 };

@@ -29,6 +29,12 @@ const TouchPoint* TouchList::Live(int64_t finger) const {
     return i == kNone ? nullptr : &touches_[i];
 }
 
+void TouchList::CancelAll() {
+    touches_.clear();
+    fingers_.clear();
+    lifted_.clear();
+}
+
 void TouchList::Apply(int64_t finger, Vector2 position, TouchPhase phase) {
     const size_t i = LiveIndex(finger);
     if (i == kNone) {

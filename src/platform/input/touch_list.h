@@ -27,6 +27,10 @@ public:
     // lift of a finger that is not down is ignored; a second press of a
     // finger that is down only moves it.
     void Apply(int64_t finger, Vector2 position, TouchPhase phase);
+    // Every touch is gone at once, without an up edge: a cancel, as when the
+    // app loses the screen. What followed a touch lets go of it; nothing
+    // reads it as a tap. Later events of those fingers are ignored.
+    void CancelAll();
 
     // In the order they were pressed.
     const std::vector<TouchPoint>& touches() const { return touches_; }

@@ -23,6 +23,12 @@ void PhysicsSystem::SetGravity(const Vector3& g) {
         }
 }
 
+bool PhysicsSystem::BoundsOf(const GameObject& go, BodyBounds& out) const { return world_->BoundsOf(go, out); }
+
+void PhysicsSystem::JointedTo(const GameObject& go, std::vector<BodyBounds>& out) const {
+    world_->JointedTo(go, out);
+}
+
 PhysicsSystem* PhysicsSystem::Current() {
     Engine* e = Engine::Current();
     return e ? e->GetSystem<PhysicsSystem>() : nullptr;

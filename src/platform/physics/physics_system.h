@@ -2,7 +2,9 @@
 // The physics world as an engine system: one fixed step of the world per
 // engine fixed step, then the trigger and contact events of that step.
 // Add it before any scene loads; bodies and colliders find it when enabled.
+// It also tells other facilities which bodies are jointed together.
 #include "platform/core/engine_system.h"
+#include "platform/core/jointed_bodies.h"
 #include "platform/core/math.h"
 
 #include <memory>
@@ -11,7 +13,7 @@ namespace wt {
 
 class PhysicsWorld;
 
-class PhysicsSystem : public EngineSystem {
+class PhysicsSystem : public EngineSystem, public JointedBodies {
 public:
     PhysicsSystem();
     ~PhysicsSystem() override;
@@ -24,6 +26,9 @@ public:
     void SetGravity(const Vector3& g);
 
     PhysicsWorld& world() { return *world_; }
+
+    bool BoundsOf(const GameObject& go, BodyBounds& out) const override;
+    void JointedTo(const GameObject& go, std::vector<BodyBounds>& out) const override;
 
     // The running engine's physics system, or null.
     static PhysicsSystem* Current();

@@ -5,6 +5,7 @@
 // everything else (which body a collider belongs to, shapes, poses moved by
 // code, body settings, joints) is brought up to date by Sync() before each
 // step, by comparing with what was applied last.
+#include "platform/core/jointed_bodies.h"
 #include "platform/physics/bullet.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/physics.h"
@@ -50,11 +51,18 @@ public:
     btDiscreteDynamicsWorld& bullet() { return *world_; }
     btRigidBody* BulletBody(const Rigidbody& rb) const;
     bool IsConnected(const SixDofJoint& j) const;
+    // The body `go` belongs to, and the bodies jointed to it (see jointed_bodies.h).
+    bool BoundsOf(const GameObject& go, BodyBounds& out) const;
+    void JointedTo(const GameObject& go, std::vector<BodyBounds>& out) const;
     const std::vector<Touch>& touching() const { return tracker_.pairs(); }
 
 private:
     static void PreTick(btDynamicsWorld* world, btScalar dt);
     static void PostTick(btDynamicsWorld* world, btScalar dt);
+
+    // The registered body in the world on `go` or its nearest ancestor, or null.
+    const BodyRecord* BodyAt(const GameObject& go) const;
+    bool BoundsOf(const BodyRecord& b, BodyBounds& out) const;
 
     // sync
     BodyRecord* ResolveOwner(ColliderRecord& c);

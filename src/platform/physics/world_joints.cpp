@@ -1,11 +1,14 @@
-// Building the six-degrees-of-freedom constraints from the joint components.
+// Building the six-degrees-of-freedom constraints from the joint components,
+// and telling which bodies they hold together.
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/six_dof_joint.h"
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace wt {
 namespace {
@@ -131,6 +134,58 @@ void PhysicsWorld::SyncJoint(JointRecord& j) {
     j.frameA = a->frameVersion;
     j.frameB = versionB;
     j.seenConnectedAnchor = joint.connectedAnchor;
+}
+
+const BodyRecord* PhysicsWorld::BodyAt(const GameObject& go) const {
+    for (const Transform* t = go.transform(); t; t = t->parent()) {
+        auto it = bodyOn_.find(t->gameObject());
+        if (it != bodyOn_.end()) return it->second->inWorld ? it->second : nullptr;
+    }
+    return nullptr;
+}
+
+bool PhysicsWorld::BoundsOf(const BodyRecord& b, BodyBounds& out) const {
+    const btCollisionShape* shape = b.body->getCollisionShape();
+    if (!shape || shape == &b.empty) return false;
+    btVector3 lo, hi;
+    shape->getAabb(btTransform::getIdentity(), lo, hi);
+    // The Bullet body's frame is the object's axes about its centre of mass.
+    out.object = b.transform->gameObject();
+    out.min = FromBt(lo) + b.comOffset;
+    out.max = FromBt(hi) + b.comOffset;
+    return true;
+}
+
+bool PhysicsWorld::BoundsOf(const GameObject& go, BodyBounds& out) const {
+    const BodyRecord* b = BodyAt(go);
+    return b && BoundsOf(*b, out);
+}
+
+void PhysicsWorld::JointedTo(const GameObject& go, std::vector<BodyBounds>& out) const {
+    const BodyRecord* start = BodyAt(go);
+    if (!start) return;
+    // Breadth first over the joints in the world, either way round: a body is
+    // held whether the joint sits on it or names it as the connected body.
+    std::vector<const BodyRecord*> seen{start};
+    std::deque<const BodyRecord*> open{start};
+    while (!open.empty()) {
+        const BodyRecord* at = open.front();
+        open.pop_front();
+        for (const auto& j : joints_) {
+            if (!j->constraint) continue;
+            auto own = bodyOn_.find(j->joint->gameObject());
+            const BodyRecord* a = own != bodyOn_.end() ? own->second : nullptr;
+            const Rigidbody* connected = j->joint->connectedBody.Get();
+            const BodyRecord* b = connected && connected->world_ == this ? connected->record_ : nullptr;
+            if (!a || !b) continue;  // held to the world, not to a body
+            const BodyRecord* other = a == at ? b : b == at ? a : nullptr;
+            if (!other || !other->inWorld || std::find(seen.begin(), seen.end(), other) != seen.end()) continue;
+            seen.push_back(other);
+            open.push_back(other);
+            BodyBounds bounds;
+            if (BoundsOf(*other, bounds)) out.push_back(bounds);
+        }
+    }
 }
 
 }  // namespace wt

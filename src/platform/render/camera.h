@@ -4,13 +4,37 @@
 // active object tagged "Player", the vehicle of the level) from behind or
 // from the driver's seat. The player switches between those two with C.
 // The highest `depth` among active cameras draws.
+//
+// The chase view keeps a rig in frame: when bodies are jointed to the
+// followed one (a hitched trailer), it pulls back and up until the eye is
+// behind and above the last of them, and eases there and back again as they
+// are hitched and let go.
 #include "platform/core/component.h"
 #include "platform/core/field_traits.h"
 #include "platform/core/math.h"
 
+#include <span>
+
 namespace wt {
 
 enum class CameraView { Fixed, Chase, Cockpit };
+
+// Where a chase eye sits, in the followed object's heading frame: `distance`
+// behind its origin and `height` above it, looking at the point `lookHeight`
+// above the origin.
+struct ChaseSpot {
+    float distance = 9;
+    float height = 3.5f;
+    float lookHeight = 1.2f;
+};
+
+// A box the chase view keeps in frame, as drawn: `min`..`max` in the axes of
+// the pose, about its position.
+struct FramedBox {
+    Vector3 position{0.f};
+    Quaternion rotation = IdentityRotation();
+    Vector3 min{0.f}, max{0.f};
+};
 
 class Camera : public Component {
 public:
@@ -20,20 +44,28 @@ public:
     float depth = 0;
     CameraView view = CameraView::Fixed;
     Ref<GameObject> target;
-    // Behind and above the target, metres.
-    float chaseDistance = 9;
-    float chaseHeight = 3.5f;
-    // The driver's eye in the target's own frame.
+    // Behind and above the target, metres, with nothing jointed to it.
+    float chaseDistance = ChaseSpot{}.distance;
+    float chaseHeight = ChaseSpot{}.height;
+    // The driver's eye in the target's own frame; in a long or tall body, at least near its front
+    // and its top (see CockpitEye).
     Vector3 cockpitOffset{0.f, 1.7f, 0.6f};
 
-    // Chase <-> Cockpit; a Fixed camera stays fixed.
+    // Chase <-> Cockpit; a Fixed camera stays fixed. While a cut scene holds
+    // the view it ends the shot instead (see cut_scene_camera.h).
     void SwitchView();
     // The object followed: `target`, or the first active object tagged "Player".
     GameObject* FollowedObject() const;
 
     // Eye position and rotation, given the followed object's world pose (interpolated by the renderer).
-    // A chase eye eases after its target: `dt` is the real time since the last call.
-    void Follow(const Vector3& targetPosition, const Quaternion& targetRotation, float dt);
+    // A chase eye eases after its target: `dt` is the real time since the last call. `own` is the
+    // followed body's box and `jointed` the boxes of the bodies jointed to it, all as drawn; the
+    // chase view frames them (see above).
+    void Follow(const Vector3& targetPosition, const Quaternion& targetRotation, float dt,
+                const FramedBox* own = nullptr, std::span<const FramedBox> jointed = {});
+    // The chase spot in use now, eased. A cockpit camera keeps one too, from the default distance
+    // and height, for cut scenes to end on; before the first Follow, the spot with nothing jointed.
+    ChaseSpot chaseSpot() const;
     Vector3 eyePosition() const { return eye_; }
     Quaternion eyeRotation() const { return eyeRotation_; }
     bool following() const { return following_; }
@@ -45,7 +77,17 @@ protected:
     void OnEnable() override { settled_ = false; }
 
 private:
+    // The spot with nothing jointed: this camera's distance and height, or the defaults out of the chase view.
+    ChaseSpot PlainSpot() const;
+    // The driver's eye in the target's frame: cockpitOffset, moved forward and up to the cab of a
+    // vehicle whose body (`own`) reaches further.
+    Vector3 CockpitEye(const Vector3& targetPosition, const Quaternion& targetRotation, const FramedBox* own) const;
+    void FrameRig(const Vector3& targetPosition, const Vector3& ahead, float dt, const FramedBox* own,
+                  std::span<const FramedBox> jointed);
+
     Vector3 eye_{0.f};
+    ChaseSpot spot_;
+    bool framed_ = false;
     Quaternion eyeRotation_ = IdentityRotation();
     bool following_ = false;
     bool settled_ = false;

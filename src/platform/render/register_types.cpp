@@ -3,6 +3,7 @@
 #include "platform/core/reflection.h"
 #include "platform/render/billboard_effect.h"
 #include "platform/render/camera.h"
+#include "platform/render/cut_scene_camera.h"
 #include "platform/render/key_shortcut.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -12,6 +13,7 @@ namespace wt {
 
 void RegisterRenderTypes() {
     RegisterType<Camera>("Camera");
+    RegisterType<CutSceneCamera>("CutSceneCamera");
     RegisterType<Light>("Light");
     RegisterType<RenderSettings>("RenderSettings");
     RegisterType<MeshRenderer>("MeshRenderer");

@@ -4,10 +4,12 @@
 #include "platform/core/engine.h"
 #include "platform/core/reflection.h"
 #include "platform/core/game_object.h"
+#include "platform/core/jointed_bodies.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/render/billboard_effect.h"
 #include "platform/render/camera.h"
+#include "platform/render/cut_scene_camera.h"
 #include "platform/render/frustum.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -72,6 +74,7 @@ void SceneRenderer::Gather(float alpha) {
     items_.clear();
     effects_.clear();
     camera_ = nullptr;
+    shot_ = nullptr;
     light_ = nullptr;
     settings_ = nullptr;
     Engine* engine = Engine::Current();
@@ -88,6 +91,8 @@ void SceneRenderer::Gather(float alpha) {
                     else if (auto* e = dynamic_cast<BillboardEffect*>(comp)) effects_.push_back(e);
                     else if (auto* cam = dynamic_cast<Camera*>(comp)) {
                         if (!camera_ || cam->depth > camera_->depth) camera_ = cam;
+                    } else if (auto* shot = dynamic_cast<CutSceneCamera*>(comp)) {
+                        if (shot->playing() && (!shot_ || shot->elapsed() < shot_->elapsed())) shot_ = shot;
                     } else if (auto* l = dynamic_cast<Light*>(comp)) {
                         if (!light_) light_ = l;
                     } else if (auto* rs = dynamic_cast<RenderSettings*>(comp)) {
@@ -134,12 +139,32 @@ void SceneRenderer::GatherColliderBoxes(GameObject& go, float alpha) {
     }
 }
 
-SceneRenderer::View SceneRenderer::MakeView(int w, int h, float alpha, float dt) {
+bool SceneRenderer::FrameRig(GameObject& followed, float alpha, FramedBox& own) {
+    rig_.clear();
+    const JointedBodies* joints = JointedBodies::Current();
+    if (!joints) return false;
+    // Each box placed where its body is drawn this frame, as the meshes are.
+    auto place = [&](const BodyBounds& b, FramedBox& out) {
+        bodies_.DrawnPose(*b.object, alpha, out.position, out.rotation);
+        out.min = b.min;
+        out.max = b.max;
+    };
+    jointed_.clear();
+    joints->JointedTo(followed, jointed_);
+    for (const BodyBounds& b : jointed_) place(b, rig_.emplace_back());
+    BodyBounds mine;
+    if (!joints->BoundsOf(followed, mine)) return false;
+    place(mine, own);
+    return true;
+}
+
+SceneRenderer::View SceneRenderer::MakeView(int w, int h, float alpha, float dt, SceneStats& stats) {
     View v{};
     Vector3 eye(0, 2, -10);
     Quaternion rot = IdentityRotation();
     float fov = 60, nearPlane = 0.3f, farPlane = 1000;
     if (camera_) {
+        stats.viewer = camera_;
         fov = camera_->fieldOfView;
         nearPlane = std::max(0.01f, camera_->nearClipPlane);
         farPlane = std::max(nearPlane + 1.f, camera_->farClipPlane);
@@ -148,13 +173,26 @@ SceneRenderer::View SceneRenderer::MakeView(int w, int h, float alpha, float dt)
             Vector3 p;
             Quaternion q;
             bodies_.DrawnPose(*followed, alpha, p, q);
-            camera_->Follow(p, q, dt);
+            FramedBox own;
+            const bool hasOwn = FrameRig(*followed, alpha, own);
+            // Followed through a cut scene too, so that the view handed back is where the chase has got to.
+            camera_->Follow(p, q, dt, hasOwn ? &own : nullptr, rig_);
             eye = camera_->eyePosition();
             rot = camera_->eyeRotation();
         } else {
             bodies_.DrawnPose(*camera_->gameObject(), alpha, eye, rot);
         }
     }
+    if (shot_) {
+        if (GameObject* vehicle = shot_->FollowedObject()) {
+            Vector3 p;
+            Quaternion q;
+            bodies_.DrawnPose(*vehicle, alpha, p, q);
+            shot_->EyeAt(shot_->elapsed(), p, q, CutSceneCamera::EndOfShot(camera_), eye, rot);
+            stats.viewer = shot_;
+        }
+    }
+    stats.eye = eye;
     v.eye = eye;
     v.forward = rot * Vector3(0, 0, 1);
     v.farPlane = farPlane;
@@ -170,7 +208,7 @@ SceneStats SceneRenderer::Draw(GLuint target, int w, int h, float alpha, float d
     bodies_.Prune();
     std::erase_if(boxes_, [](const auto& kv) { return !kv.second.owner.Get(); });
     Gather(alpha);
-    const View v = MakeView(w, h, alpha, dt);
+    const View v = MakeView(w, h, alpha, dt, stats);
     const bool shadowsOn = light_ && light_->shadows && shadow_->complete() && !items_.empty();
     glm::mat4 shadowMatrix(1.f);
     if (shadowsOn) shadowMatrix = ShadowPass(v, stats);

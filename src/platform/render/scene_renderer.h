@@ -2,7 +2,9 @@
 // The 3D part of a frame, forward: the sun's shadow map, then every visible
 // mesh renderer lit by the sun with ambient fill and fog, then transparent
 // meshes and billboard effects over them.
+#include "platform/core/jointed_bodies.h"
 #include "platform/render/body_poses.h"
+#include "platform/render/camera.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_textures.h"
 #include "platform/render/gpu_mesh.h"
@@ -22,6 +24,7 @@
 namespace wt {
 
 class Camera;
+class CutSceneCamera;
 class GameObject;
 class Light;
 class Material;
@@ -34,6 +37,9 @@ struct SceneStats {
     int drawCalls = 0;
     long triangles = 0;
     int culled = 0;
+    // What the frame was seen from: the drawing Camera, or a CutSceneCamera while its shot plays; and the eye.
+    Ref<Component> viewer;
+    Vector3 eye{0.f};
 };
 
 class SceneRenderer {
@@ -63,7 +69,10 @@ private:
         float farPlane;
     };
     void Gather(float alpha);
-    View MakeView(int w, int h, float alpha, float dt);
+    View MakeView(int w, int h, float alpha, float dt, SceneStats& stats);
+    // The followed object's box into `own` (false when it is no body) and the boxes of the bodies
+    // jointed to it into rig_, as drawn, for the chase view to frame.
+    bool FrameRig(GameObject& followed, float alpha, FramedBox& own);
     glm::mat4 ShadowPass(const View& v, SceneStats& stats);
     void MeshPass(const View& v, const glm::mat4& shadowMatrix, bool shadowsOn, SceneStats& stats);
     void BillboardPass(const View& v, float alpha, float time, SceneStats& stats);
@@ -86,6 +95,9 @@ private:
     };
     std::unordered_map<const void*, Box> boxes_;
     Camera* camera_ = nullptr;
+    CutSceneCamera* shot_ = nullptr;  // the latest cut-scene shot still playing
+    std::vector<BodyBounds> jointed_;  // kept between frames for their storage
+    std::vector<FramedBox> rig_;
     Light* light_ = nullptr;
     RenderSettings* settings_ = nullptr;
 };

@@ -31,6 +31,11 @@ Window::~Window() {
 }
 
 std::string Window::Open(const WindowOptions& o) {
+#ifdef SDL_HINT_WINDOWS_DPI_SCALING
+    // Where the desktop scales windows, draw at the screen's own pixels (window units stay points), as
+    // other desktops do with a high-DPI window; it has to be set before video starts.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
     // Held once for the whole process (see the destructor): SDL would otherwise unload the driver with
     // the last window.
@@ -73,6 +78,11 @@ void Window::ToggleFullscreen() {
 }
 
 bool Window::minimised() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void Window::Size(int& width, int& height) const {
+    width = height = 0;
+    if (window_) SDL_GetWindowSize(window_, &width, &height);
+}
 
 void Window::DrawableSize(int& width, int& height) const {
     width = height = 0;

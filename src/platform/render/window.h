@@ -33,8 +33,10 @@ public:
     void Swap();
     // F11: borderless full screen on the current display and back.
     void ToggleFullscreen();
-    // The drawable size in pixels (may differ from the window's size on high-density screens).
+    // The drawable size in pixels: more than the window's size on a high-density screen.
     void DrawableSize(int& width, int& height) const;
+    // The window's size in its own units, those of mouse positions.
+    void Size(int& width, int& height) const;
     // Nothing to draw into while minimised (or hidden by the desktop).
     bool minimised() const;
     // "OpenGL 4.5 (Core Profile) Mesa 22.3.6 on llvmpipe", for the log.

@@ -31,15 +31,19 @@ bool WindowEvents::Poll(Window& window, InputSystem& input, const RenderSystem* 
     return !quit_;
 }
 
+std::optional<Vector2> WindowToCanvas(Vector2 p, int ww, int wh, int dw, int dh) {
+    if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) return std::nullopt;
+    const Vector2 pixels{p.x * static_cast<float>(dw) / static_cast<float>(ww),
+                         p.y * static_cast<float>(dh) / static_cast<float>(wh)};
+    return CanvasViewport::Fit(dw, dh).ToCanvas(pixels, dh);
+}
+
 std::optional<Vector2> WindowEvents::ToCanvas(float wx, float wy, Window& window, const RenderSystem* render) {
     if (!render) return std::nullopt;
-    // Mouse coordinates are in window points; the canvas is laid out in drawable pixels.
     int ww = 0, wh = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(window.sdl(), &ww, &wh);
+    window.Size(ww, wh);
     window.DrawableSize(dw, dh);
-    const float kx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.f;
-    const float ky = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.f;
-    return CanvasViewport::Fit(dw, dh).ToCanvas({wx * kx, wy * ky}, dh);
+    return WindowToCanvas({wx, wy}, ww, wh, dw, dh);
 }
 
 void WindowEvents::Pointer(float wx, float wy, bool down, Window& window, InputSystem& input, const RenderSystem* render) {
@@ -52,7 +56,7 @@ void WindowEvents::Pointer(float wx, float wy, bool down, Window& window, InputS
 // Fingers come in shares of the window; the input system makes the first one the pointer as well.
 void WindowEvents::Finger(const SDL_TouchFingerEvent& e, Window& window, InputSystem& input, const RenderSystem* render) {
     int ww = 0, wh = 0;
-    SDL_GetWindowSize(window.sdl(), &ww, &wh);
+    window.Size(ww, wh);
     const auto at = ToCanvas(e.x * static_cast<float>(ww), e.y * static_cast<float>(wh), window, render);
     if (!at) return;
     const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
@@ -75,15 +79,51 @@ void WindowEvents::PadAxisMoved(SDL_JoystickID id, InputSystem& input) {
     padDrives_ = v.has_value();
 }
 
+// The axes the pad holds go back to the keys.
+void WindowEvents::ReleasePadAxes(InputSystem& input) {
+    if (padSteers_) input.SetAxisOverride("Horizontal", std::nullopt);
+    if (padDrives_) input.SetAxisOverride("Vertical", std::nullopt);
+    padSteers_ = padDrives_ = false;
+}
+
+// Away from the window no release reaches us, so the window lets go of what it holds: its keys, fingers,
+// the mouse button and the pad's axes (a stick still deflected on coming back takes its axis back once it
+// moves). Keys a script holds stay the script's.
+void WindowEvents::LetGo(InputSystem& input) {
+    ReleaseKeys(keyboardKeys_ | padKeys_, input);
+    input.CancelPresses();
+    pointerDown_ = false;
+    ReleasePadAxes(input);
+}
+
+void WindowEvents::PushKey(Key key, bool down, bool fromPad, InputSystem& input) {
+    (fromPad ? padKeys_ : keyboardKeys_)[static_cast<size_t>(key)] = down;
+    input.PushKey(key, down);
+}
+
+void WindowEvents::ReleaseKeys(std::bitset<kKeyCount> keys, InputSystem& input) {
+    for (size_t k = 0; k < kKeyCount; ++k)
+        if (keys[k]) input.PushKey(static_cast<Key>(k), false);
+    keyboardKeys_ &= ~keys;
+    padKeys_ &= ~keys;
+}
+
 void WindowEvents::Handle(const SDL_Event& e, Window& window, InputSystem& input, const RenderSystem* render) {
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                LetGo(input);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: LetGo(input); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
             const bool down = e.type == SDL_KEYDOWN;
             if (down && e.key.keysym.scancode == SDL_SCANCODE_F11) window.ToggleFullscreen();
-            if (auto k = KeyFromScancode(e.key.keysym.scancode)) input.PushKey(*k, down);
+            if (auto k = KeyFromScancode(e.key.keysym.scancode)) PushKey(*k, down, false, input);
             break;
         }
         case SDL_MOUSEMOTION:
@@ -110,16 +150,17 @@ void WindowEvents::Handle(const SDL_Event& e, Window& window, InputSystem& input
             if (!pad) break;
             std::erase(pads_, pad);
             SDL_GameControllerClose(pad);
-            // A pad pulled out mid-turn must not leave the wheel turned.
-            if (padSteers_) input.SetAxisOverride("Horizontal", std::nullopt);
-            if (padDrives_) input.SetAxisOverride("Vertical", std::nullopt);
-            padSteers_ = padDrives_ = false;
+            // A pad pulled out mid-turn must not leave the wheel turned, nor a button held (the keyboard's
+            // own presses of the same keys stay).
+            ReleasePadAxes(input);
+            ReleaseKeys(padKeys_ & ~keyboardKeys_, input);
+            padKeys_.reset();
             break;
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (auto k = KeyFromPadButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
-                input.PushKey(*k, e.type == SDL_CONTROLLERBUTTONDOWN);
+                PushKey(*k, e.type == SDL_CONTROLLERBUTTONDOWN, true, input);
             break;
         case SDL_CONTROLLERAXISMOTION: PadAxisMoved(e.caxis.which, input); break;
         default: break;

@@ -111,6 +111,61 @@ TEST_F(TouchInput, ATapWithinAFrameIsOnePressNotTwo) {
     EXPECT_EQ(Seen(Input::contacts()), "0@100,100:...");
 }
 
+// Losing the window: every finger and the mouse button leave without an up edge, so nothing that followed
+// them reads a tap. What the device says later about those presses is ignored.
+TEST_F(TouchInput, CancelPressesLetsGoOfEveryFingerWithoutATap) {
+    input->PushTouch(3, 100, 200, TouchPhase::Began);
+    input->PushTouch(4, 300, 400, TouchPhase::Began);
+    Frames();
+    ASSERT_EQ(Seen(Input::contacts()), "1@100,200:hd. 2@300,400:hd.");
+
+    input->CancelPresses();
+    Frames();
+    EXPECT_EQ(Seen(Input::contacts()), "");
+    EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "the pointer, a copy of the first finger, lets go";
+
+    input->PushTouch(3, 110, 210, TouchPhase::Moved);
+    input->PushTouch(4, 300, 400, TouchPhase::Ended);
+    Frames();
+    EXPECT_EQ(Seen(Input::contacts()), "0@100,200:...") << "the old fingers are gone for good; the mouse is back";
+
+    input->PushTouch(3, 150, 150, TouchPhase::Began);
+    Frames();
+    EXPECT_EQ(Seen(Input::contacts()), "3@150,150:hd.") << "the next press is a new touch, and the pointer";
+}
+
+TEST_F(TouchInput, CancelPressesLetsGoOfTheMouseWithoutAClick) {
+    input->PushPointer(50, 60, true);
+    Frames();
+    ASSERT_EQ(Seen(Input::contacts()), "0@50,60:hd.");
+    input->CancelPresses();
+    Frames();
+    EXPECT_EQ(Seen(Input::contacts()), "") << "the mouse leaves the contacts while its press is cut off";
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    Frames();
+    EXPECT_EQ(Seen(Input::contacts()), "0@50,60:...");
+    input->PushPointer(50, 60, false);  // the device's own, late, release
+    Frames();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    input->PushPointer(70, 80, true);
+    Frames();
+    EXPECT_EQ(Seen(Input::contacts()), "0@70,80:hd.");
+}
+
+// A cancel takes its place among the frame's events: a finger down before it is gone, one after it is held.
+// Keys are not the cancel's: they stay as they were.
+TEST_F(TouchInput, CancelPressesKeepsItsPlaceAmongTheFramesEvents) {
+    input->PushKey(Key::Space, true);
+    input->PushTouch(3, 100, 100, TouchPhase::Began);
+    input->CancelPresses();
+    input->PushTouch(4, 200, 200, TouchPhase::Began);
+    Frames();
+    EXPECT_EQ(Seen(Input::contacts()), "2@200,200:hd.");
+    EXPECT_TRUE(Input::GetKey(Key::Space));
+    Frames();
+    EXPECT_EQ(Seen(Input::contacts()), "2@200,200:h..");
+}
+
 TEST(TouchInputWithoutDevice, NoContacts) { EXPECT_TRUE(Input::contacts().empty()); }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "physics_fixture.h"
 
+#include "platform/core/jointed_bodies.h"
+#include "platform/core/transform.h"
 #include "platform/physics/six_dof_joint.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <string>
+#include <vector>
 
 using namespace wt;
 using namespace wt::test;
@@ -162,6 +166,85 @@ TEST_F(JointTest, WithNoConnectedBodyItHoldsToTheWorld) {
     // Hangs from its front: the front point has not moved.
     EXPECT_LT(glm::length(trailer->transform()->TransformPoint({0, 0, 2}) - Vector3(0, 0, -2)), 0.02f);
     EXPECT_LT(trailer->transform()->position().y, -0.5f);
+}
+
+// Which bodies the joints hold to an object, as the chase camera asks.
+class JointedTo : public JointTest {
+protected:
+    std::vector<std::string> NamesFrom(GameObject* go) const {
+        std::vector<BodyBounds> out;
+        JointedBodies::Current()->JointedTo(*go, out);
+        std::vector<std::string> names;
+        for (const BodyBounds& b : out) names.push_back(b.object ? b.object->name : "?");
+        return names;
+    }
+    static void ExpectBox(const BodyBounds& b, Vector3 min, Vector3 max) {
+        // Bullet pads every shape by its collision margin, a few centimetres.
+        EXPECT_NEAR(glm::length(b.min - min), 0.f, 0.15f) << b.min.x << " " << b.min.y << " " << b.min.z;
+        EXPECT_NEAR(glm::length(b.max - max), 0.f, 0.15f) << b.max.x << " " << b.max.y << " " << b.max.z;
+    }
+    using Names = std::vector<std::string>;
+};
+
+TEST_F(JointedTo, TheHitchedBodyEitherWayRoundWithItsBoxInItsOwnAxes) {
+    ASSERT_NE(JointedBodies::Current(), nullptr) << "the physics system answers";
+    Steps();
+    EXPECT_EQ(NamesFrom(truck), Names{}) << "nothing hitched yet";
+    SixDofJoint* j = Hitch();
+    EXPECT_EQ(NamesFrom(truck), Names{}) << "not before the joint is in the world";
+    trailer->transform()->SetRotation(glm::angleAxis(glm::radians(30.f), Vector3(0, 1, 0)));
+    trailerBody->centerOfMass = {0, 0, 1};
+    Steps();
+    ASSERT_TRUE(j->IsConnected());
+    EXPECT_EQ(NamesFrom(truck), Names{"Trailer"});
+    EXPECT_EQ(NamesFrom(trailer), Names{"Truck"}) << "the body named by the joint is held too";
+    GameObject* cab = CreateGameObject("Cab", truck->transform());
+    EXPECT_EQ(NamesFrom(cab), Names{"Trailer"}) << "asked from a part of the truck";
+
+    std::vector<BodyBounds> out;
+    JointedBodies::Current()->JointedTo(*truck, out);
+    ASSERT_EQ(out.size(), 1u);
+    // Turned and with its centre of mass moved, the box is still the collider's, about the object's origin.
+    ExpectBox(out[0], {-1, -0.5f, -1.5f}, {1, 0.5f, 1.5f});
+    BodyBounds own;
+    ASSERT_TRUE(JointedBodies::Current()->BoundsOf(*cab, own));
+    EXPECT_EQ(own.object, truck);
+    ExpectBox(own, {-1, -0.5f, -1.5f}, {1, 0.5f, 1.5f});
+
+    Destroy(j);
+    Steps();
+    EXPECT_EQ(NamesFrom(truck), Names{}) << "released";
+}
+
+TEST_F(JointedTo, AChainOfTrailersNearestFirstAndNotTheWorld) {
+    GameObject* second = Box("Second", {0, 0, -8}, {2, 1, 3}, Body::Dynamic);
+    second->GetComponent<Rigidbody>()->useGravity = false;
+    auto* coupling = trailer->AddComponent<SixDofJoint>();
+    coupling->anchor = {0, 0, -2};
+    coupling->connectedBody = second->GetComponent<Rigidbody>();
+    truck->AddComponent<SixDofJoint>();  // a joint holding the truck to the world joins no body
+    Steps();
+    EXPECT_EQ(NamesFrom(truck), Names{}) << "the trailers are coupled to each other, not to the truck";
+    Hitch();
+    Steps();
+    EXPECT_EQ(NamesFrom(truck), (Names{"Trailer", "Second"}));
+    EXPECT_EQ(NamesFrom(second), (Names{"Trailer", "Truck"}));
+    trailer->SetActive(false);
+    Steps();
+    EXPECT_EQ(NamesFrom(truck), Names{}) << "the middle body gone, its joints hold nothing";
+}
+
+TEST_F(JointedTo, ABodyWithoutSolidCollidersHasNoBox) {
+    GameObject* ghost = CreateGameObject("Ghost");
+    AddBody(ghost, Body::Dynamic)->useGravity = false;
+    auto* j = truck->AddComponent<SixDofJoint>();
+    j->connectedBody = ghost->GetComponent<Rigidbody>();
+    Steps();
+    ASSERT_TRUE(j->IsConnected());
+    EXPECT_EQ(NamesFrom(truck), Names{}) << "nothing to frame";
+    BodyBounds b;
+    EXPECT_FALSE(JointedBodies::Current()->BoundsOf(*ghost, b));
+    EXPECT_FALSE(JointedBodies::Current()->BoundsOf(*CreateGameObject("Loose"), b)) << "no body at all";
 }
 
 }  // namespace
