@@ -1,4 +1,4 @@
-"""Cockpit pictures: dashboards, steering wheels and shifters.
+"""Cockpit pictures: dashboards, the needle of their gauges, steering wheels and shifters.
 
 The dashboard is drawn at the size the cockpit shows it (1024x320). The cockpit
 puts the steering wheel over its left end, the shifter over its right end and
@@ -8,8 +8,8 @@ vents sit in the space between.
 import math
 
 from . import font
-from .canvas import (WHITE, Canvas, Zoomed, alpha, arc_points, circle, cut, fbm, inter, linear, mix, noise, polygon,
-                     radial, rbox, regular, rgb, ring, segment, shade, star, strokes, union)
+from .canvas import (WHITE, Canvas, Zoomed, alpha, arc_points, circle, cut, fbm, grow, inter, linear, mix, noise,
+                     polygon, radial, rbox, regular, rgb, ring, segment, shade, star, strokes, union)
 
 # ------------------------------------------------------------------ trims
 
@@ -56,38 +56,38 @@ def chrome_stops(k=1.0):
             (0.55, shade((0.3, 0.31, 0.34, 1), k)), (1, shade((0.82, 0.84, 0.87, 1), k))]
 
 
-# Each dashboard: its pad, fascia and trim, the gauge rings, faces, marks and needles.
+# Each dashboard: its pad, fascia and trim, the gauge rings, faces and marks (the needles are one picture for all).
 THEMES = [
     dict(name="work", pad=rgb("#2b2d31"), fascia=rgb("#3a3d42"), trim=lambda: grain(rgb("#55585e"), 0.12),
-         bezel=chrome_stops(0.8), face=(rgb("#15171a"), rgb("#23262b")), mark=rgb("#f2f2f2"), needle=rgb("#ff6a1a"),
+         bezel=chrome_stops(0.8), face=(rgb("#15171a"), rgb("#23262b")), mark=rgb("#f2f2f2"),
          glow=rgb("#ffb347"), stitch=None),
     dict(name="walnut", pad=rgb("#3a2a22"), fascia=rgb("#4a362b"), trim=lambda: wood(rgb("#a8683a"), rgb("#4a2412")),
          bezel=[(0, rgb("#fff1c9")), (0.5, rgb("#b88a3a")), (0.55, rgb("#6b4a1a")), (1, rgb("#e6c27a"))],
-         face=(rgb("#f4ecd8"), rgb("#d9ccb0")), mark=rgb("#2a1d14"), needle=rgb("#b3201a"), glow=rgb("#ffe2a0"),
+         face=(rgb("#f4ecd8"), rgb("#d9ccb0")), mark=rgb("#2a1d14"), glow=rgb("#ffe2a0"),
          stitch=rgb("#c9a36a")),
     dict(name="carbon", pad=rgb("#1d1e21"), fascia=rgb("#26272b"),
          trim=lambda: carbon(rgb("#5a5d63"), rgb("#101113")), bezel=chrome_stops(0.9),
-         face=(rgb("#0c0d0f"), rgb("#1b1d21")), mark=rgb("#e8f0ff"), needle=rgb("#ff2b2b"), glow=rgb("#8fd3ff"),
+         face=(rgb("#0c0d0f"), rgb("#1b1d21")), mark=rgb("#e8f0ff"), glow=rgb("#8fd3ff"),
          stitch=rgb("#d62828")),
     dict(name="chrome", pad=rgb("#34373c"), fascia=rgb("#45484e"), trim=lambda: brushed(rgb("#b9bdc4"), 0.12),
-         bezel=chrome_stops(1.05), face=(rgb("#e9ecef"), rgb("#c3c8cf")), mark=rgb("#17191c"), needle=rgb("#e02020"),
+         bezel=chrome_stops(1.05), face=(rgb("#e9ecef"), rgb("#c3c8cf")), mark=rgb("#17191c"),
          glow=rgb("#ffffff"), stitch=None),
     dict(name="sport", pad=rgb("#1f1f22"), fascia=rgb("#2a2a2e"),
          trim=lambda: gloss(rgb("#ff4a3d"), rgb("#9e0f0b"), 228, 292),
          bezel=[(0, rgb("#ff7a6a")), (0.5, rgb("#c0160f")), (0.55, rgb("#6e0906")), (1, rgb("#ff5242"))],
-         face=(rgb("#131315"), rgb("#24242a")), mark=rgb("#ffffff"), needle=rgb("#ffd21a"), glow=rgb("#ff5a4a"),
+         face=(rgb("#131315"), rgb("#24242a")), mark=rgb("#ffffff"), glow=rgb("#ff5a4a"),
          stitch=rgb("#ff3b30")),
     dict(name="ocean", pad=rgb("#1c2838"), fascia=rgb("#233349"),
          trim=lambda: gloss(rgb("#4fa3ff"), rgb("#0d3f8a"), 228, 292), bezel=chrome_stops(1.0),
-         face=(rgb("#0b1a2e"), rgb("#16304f")), mark=rgb("#dff1ff"), needle=rgb("#39e6ff"), glow=rgb("#5fd0ff"),
+         face=(rgb("#0b1a2e"), rgb("#16304f")), mark=rgb("#dff1ff"), glow=rgb("#5fd0ff"),
          stitch=rgb("#7cc4ff")),
     dict(name="luxury", pad=rgb("#5a4636"), fascia=rgb("#e6d8bf"), trim=lambda: grain(rgb("#efe3cc"), 0.08),
          bezel=[(0, rgb("#fff4c2")), (0.5, rgb("#d4a437")), (0.55, rgb("#8a6412")), (1, rgb("#f7d774"))],
-         face=(rgb("#fbf7ee"), rgb("#e8dcc4")), mark=rgb("#3b2a16"), needle=rgb("#1a1a1a"), glow=rgb("#ffe9a8"),
+         face=(rgb("#fbf7ee"), rgb("#e8dcc4")), mark=rgb("#3b2a16"), glow=rgb("#ffe9a8"),
          stitch=rgb("#b58a3c")),
     dict(name="night", pad=rgb("#121317"), fascia=rgb("#1a1c22"),
          trim=lambda: gloss(rgb("#2a2d36"), rgb("#0b0c10"), 228, 292), bezel=chrome_stops(0.55),
-         face=(rgb("#05060a"), rgb("#0d1018")), mark=rgb("#46f0ff"), needle=rgb("#ff3df2"), glow=rgb("#46f0ff"),
+         face=(rgb("#05060a"), rgb("#0d1018")), mark=rgb("#46f0ff"), glow=rgb("#46f0ff"),
          stitch=rgb("#46f0ff")),
 ]
 
@@ -96,8 +96,10 @@ SPEEDO = (305, 200, 98)
 TACHO = (585, 200, 98)
 
 
-def gauge(c, cx, cy, r, th, top, step, major, labels, unit, red_from=None, scale=None, rest=0.0, odometer=None):
-    """A round gauge: bezel, face, ticks, numbers, a red zone, its unit and a needle at rest."""
+def gauge(c, cx, cy, r, th, top, step, major, labels, unit, red_from=None, scale=None, odometer=None):
+    """A round gauge: bezel, face, ticks, numbers, a red zone and its unit. Its needle is a picture of
+    its own (needle()) that the game turns about the gauge's centre: 0 sits 135 degrees anticlockwise
+    from straight up, the full mark 135 degrees clockwise."""
     c.shadow(circle(cx, cy, r + 12), 4, 7, 14, 0.6)
     c.fill(circle(cx, cy, r + 12), linear(cx - r, cy - r, cx + r * 0.6, cy + r, th["bezel"]))
     c.fill(circle(cx, cy, r + 3), shade(th["fascia"], 0.35))
@@ -131,19 +133,32 @@ def gauge(c, cx, cy, r, th, top, step, major, labels, unit, red_from=None, scale
         c.fill(font.text(odometer, cx, cy + 76, 10, 0.15), th["glow"])
     for n, line in enumerate(unit):
         c.fill(font.text(line, cx, cy + 52 + n * 14, 10 if n else 12, 0.16), alpha(mark, 0.75))
-    # The needle at rest: on its peg, or at idle for the rev counter.
-    a = angle(rest)
-    tip = (cx + math.cos(a) * (r - 10), cy + math.sin(a) * (r - 10))
-    nx, ny = -math.sin(a), math.cos(a)
-    tail = (cx - math.cos(a) * 18, cy - math.sin(a) * 18)
-    needle = polygon([(tail[0] + nx * 4, tail[1] + ny * 4), (tip[0] + nx * 1, tip[1] + ny * 1),
-                      (tip[0] - nx * 1, tip[1] - ny * 1), (tail[0] - nx * 4, tail[1] - ny * 4)])
-    c.shadow(needle, 2, 3, 4, 0.5)
-    c.fill(needle, th["needle"])
-    c.fill(circle(cx, cy, 11), radial(cx - 3, cy - 3, 12, [(0, rgb("#8a8d93")), (1, rgb("#1c1d20"))]))
-    c.fill(circle(cx, cy, 4), shade(th["needle"], 0.7))
     # Glass: a soft sheen across the upper part.
     c.fill(inter(circle(cx, cy, r), circle(cx - r * 0.35, cy - r * 0.9, r * 1.05)), (1, 1, 1, 0.07))
+
+
+NEEDLE_W, NEEDLE_H = 32, 128
+NEEDLE_PIVOT = (16, 104)  # pixels from the top left; the cockpit scene places the picture by this point
+NEEDLE_LENGTH, NEEDLE_TAIL = SPEEDO[2] - 10, 18
+NEEDLE_COLOUR = rgb("#ff5a1f")
+
+
+def needle():
+    """The gauges' needle, pointing straight up from its pivot, with the hub cap over it. The game
+    turns it about the pivot, so its shading and shadow are the same all round."""
+    c = Canvas(NEEDLE_W, NEEDLE_H)
+    px, py = NEEDLE_PIVOT
+    blade = polygon([(px - 4, py + NEEDLE_TAIL), (px - 1, py - NEEDLE_LENGTH), (px + 1, py - NEEDLE_LENGTH),
+                     (px + 4, py + NEEDLE_TAIL)])
+    c.shadow(blade, 0, 0, 4, 0.55)
+    # A darker edge keeps it readable on the light faces as on the dark ones.
+    c.fill(grow(blade, 0.8), shade(NEEDLE_COLOUR, 0.45))
+    c.fill(blade, linear(px - 4, 0, px + 4, 0, [(0, shade(NEEDLE_COLOUR, 0.8)), (0.5, shade(NEEDLE_COLOUR, 1.25)),
+                                                (1, shade(NEEDLE_COLOUR, 0.8))]))
+    c.shadow(circle(px, py, 11), 0, 0, 4, 0.5)
+    c.fill(circle(px, py, 11), radial(px, py, 12, [(0, rgb("#8a8d93")), (1, rgb("#1c1d20"))]))
+    c.fill(circle(px, py, 4), shade(NEEDLE_COLOUR, 0.7))
+    return c
 
 
 def lamp_battery(c, x, y, col):
@@ -238,8 +253,8 @@ def dashboard(index):
     c.shadow(hood, 0, 8, 20, 0.55)
     c.fill(hood, linear(0, 84, 0, 312, [(0, shade(th["pad"], 0.9)), (1, shade(th["pad"], 0.55))]))
     c.fill(rbox(180, 98, 710, 304, 48), linear(0, 98, 0, 304, [(0, rgb("#08090b")), (1, rgb("#17181c"))]))
-    gauge(c, *SPEEDO, th, 200, 10, 20, [40, 80, 120, 160, 200], ["KM/H"], rest=0, odometer="048213")
-    gauge(c, *TACHO, th, 8, 0.5, 1, [0, 1, 2, 3, 4, 5, 6, 7, 8], ["RPM", "x1000"], red_from=6.5, rest=0.8)
+    gauge(c, *SPEEDO, th, 200, 10, 20, [40, 80, 120, 160, 200], ["KM/H"], odometer="048213")
+    gauge(c, *TACHO, th, 8, 0.5, 1, [0, 1, 2, 3, 4, 5, 6, 7, 8], ["RPM", "x1000"], red_from=6.5)
     # Lamps between the gauges.
     mx = (SPEEDO[0] + TACHO[0]) / 2
     lamp_arrow(c, mx - 14, 124, rgb("#3ddc5a"), True)
@@ -505,7 +520,8 @@ def pictures():
     for i in range(9):
         out["sprites/steering/steering_%02d.png" % i] = (steering, i)
         out["sprites/shifters/shifter_%02d.png" % i] = (shifter, i)
+    out["sprites/ui/gauge_needle.png"] = (needle, None)
     return out
 
 
-__all__ = ["pictures", "dashboard", "steering", "shifter"]
+__all__ = ["pictures", "dashboard", "steering", "shifter", "needle"]

@@ -5,11 +5,9 @@
 namespace wt {
 
 const JointedBodies* JointedBodies::Current() {
+    // Answered by whichever engine system implements it (the physics system).
     Engine* engine = Engine::Current();
-    if (!engine) return nullptr;
-    for (const auto& s : engine->systems())
-        if (const auto* j = dynamic_cast<const JointedBodies*>(s.get())) return j;
-    return nullptr;
+    return engine ? engine->GetSystem<const JointedBodies>() : nullptr;
 }
 
 }  // namespace wt

@@ -29,6 +29,11 @@ void PhysicsSystem::JointedTo(const GameObject& go, std::vector<BodyBounds>& out
     world_->JointedTo(go, out);
 }
 
+bool PhysicsSystem::Sweep(const Vector3& from, const Vector3& to, float radius,
+                          std::span<const GameObject* const> passBy, float& distance) const {
+    return world_->SweepBall(from, to, radius, passBy, distance);
+}
+
 PhysicsSystem* PhysicsSystem::Current() {
     Engine* e = Engine::Current();
     return e ? e->GetSystem<PhysicsSystem>() : nullptr;

@@ -6,6 +6,7 @@
 // code, body settings, joints) is brought up to date by Sync() before each
 // step, by comparing with what was applied last.
 #include "platform/core/jointed_bodies.h"
+#include "platform/core/solid_sweep.h"
 #include "platform/physics/bullet.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/physics.h"
@@ -44,6 +45,9 @@ public:
     // Bullet-level ray with no sync, safe inside a step (the vehicle's wheels).
     bool CastRay(const btVector3& from, const btVector3& to, bool hitTriggers,
                  const std::vector<const BodyRecord*>& ignore, RayResult& out);
+    // A ball swept through the world as it is, no sync (see solid_sweep.h).
+    bool SweepBall(const Vector3& from, const Vector3& to, float radius, std::span<const GameObject* const> passBy,
+                   float& distance) const;
     std::vector<const BodyRecord*> RecordsOf(const std::vector<Ref<Rigidbody>>& bodies) const;
     // The collider behind a hit or contact on a Bullet object; index is the compound child.
     ColliderRecord* ColliderAt(const ObjectTag* tag, int index) const;

@@ -1,5 +1,7 @@
 // Rays against the world: the nearest hit, passing triggers and chosen
-// bodies by when asked.
+// bodies by when asked. And a ball swept through it, for eyes to keep clear.
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shape_collider.h"
@@ -45,7 +47,52 @@ private:
     const std::vector<const BodyRecord*>& ignore_;
 };
 
+// The first solid a ball touches: no triggers, nothing that belongs to the objects passed by.
+class NearestSolid : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    NearestSolid(const btVector3& from, const btVector3& to, const std::vector<const BodyRecord*>& bodies,
+                 std::span<const GameObject* const> passBy)
+        : ClosestConvexResultCallback(from, to), bodies_(bodies), passBy_(passBy) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+        auto* tag =
+            static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+        if (!tag) return true;
+        if (tag->collider && tag->collider->trigger) return false;
+        if (tag->body && std::find(bodies_.begin(), bodies_.end(), tag->body) != bodies_.end()) return false;
+        // A collider with no body of its own, on a passed object or below it.
+        if (tag->collider)
+            for (const Transform* t = tag->collider->transform; t; t = t->parent())
+                if (std::find(passBy_.begin(), passBy_.end(), t->gameObject()) != passBy_.end()) return false;
+        return true;
+    }
+
+private:
+    const std::vector<const BodyRecord*>& bodies_;
+    std::span<const GameObject* const> passBy_;
+};
+
 }  // namespace
+
+bool PhysicsWorld::SweepBall(const Vector3& from, const Vector3& to, float radius,
+                             std::span<const GameObject* const> passBy, float& distance) const {
+    const btVector3 a = ToBt(from), b = ToBt(to);
+    const btScalar length = (b - a).length();
+    if (!(length > 1e-6f)) return false;
+    std::vector<const BodyRecord*> bodies;
+    for (const GameObject* go : passBy)
+        if (go)
+            if (const BodyRecord* body = BodyAt(*go)) bodies.push_back(body);
+    // Bullet sweeps shapes with a positive size only; a ball of a centimetre stands in for a point.
+    btSphereShape ball(std::max(radius, 0.01f));
+    NearestSolid hit(a, b, bodies, passBy);
+    world_->convexSweepTest(&ball, btTransform(btQuaternion::getIdentity(), a),
+                            btTransform(btQuaternion::getIdentity(), b), hit);
+    if (!hit.hasHit()) return false;
+    distance = hit.m_closestHitFraction * length;
+    return true;
+}
 
 bool PhysicsWorld::CastRay(const btVector3& from, const btVector3& to, bool hitTriggers,
                            const std::vector<const BodyRecord*>& ignore, RayResult& out) {

@@ -2,6 +2,8 @@
 
 #include "platform/core/reflection.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -73,6 +75,23 @@ void BillboardEffect::Emit(float time, const Vector3& origin, const Quaternion& 
         }
         out.push_back(b);
     }
+}
+
+float NearFade(float distance, float size) {
+    if (!(size > 0)) return 1;
+    const float t = std::clamp((distance / size - 1.f) * 0.5f, 0.f, 1.f);
+    return t * t * (3.f - 2.f * t);
+}
+
+void FitAdditiveToView(std::vector<Billboard>& parts, const Vector3& eye, float focal, float maxCover) {
+    const float k = focal > 0 ? 2.f * maxCover / focal : 0.f;
+    for (Billboard& b : parts) {
+        const float distance = glm::length(b.position - eye);
+        b.color.a *= NearFade(distance, b.size);
+        // Seen from `distance`, a quad of size s covers s * focal / (2 * distance) of the view's height.
+        if (k > 0) b.size = std::min(b.size, k * distance);
+    }
+    std::erase_if(parts, [](const Billboard& b) { return b.color.a <= 0; });
 }
 
 void BillboardEffect::Describe(TypeInfo<BillboardEffect>& t) {

@@ -42,6 +42,16 @@ public:
     static void Describe(TypeInfo<BillboardEffect>& t);
 };
 
+// How much of an additive billboard's light is kept with its centre `distance` metres from the eye: all of
+// it from three times its size away, none within its size, easing between. Light adds up, so a glow the
+// eye comes close to would otherwise fill the view and wash the whole picture out.
+float NearFade(float distance, float size);
+
+// Makes additive billboards safe to see from `eye`: each is faded by NearFade (dropped once gone), then
+// shrunk so that it covers at most `maxCover` of the view's height; `focal` is the projection's vertical
+// scale, 1 / tan(field of view / 2).
+void FitAdditiveToView(std::vector<Billboard>& parts, const Vector3& eye, float focal, float maxCover = 0.3f);
+
 }  // namespace wt
 
 WT_ENUM_NAMES(wt::BillboardStyle, {"Glow", wt::BillboardStyle::Glow}, {"Fire", wt::BillboardStyle::Fire},

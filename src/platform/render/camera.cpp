@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
+#include "platform/core/solid_sweep.h"
 #include "platform/input/input.h"
 #include "platform/render/cut_scene_camera.h"
 
@@ -28,6 +29,18 @@ constexpr float kFramedShare = 0.85f;
 // The driver's eye in a long or tall vehicle: this far behind its front and below its top, metres.
 constexpr float kCabDepth = 1.2f;
 constexpr float kCabHeadroom = 0.8f;
+// The chase eye's room: a ball this big is swept from the point looked at towards it, so the eye
+// stays off surfaces beside its line of sight as well as across it (a ray would let it graze a wall
+// and slip through gaps narrower than the near plane), and the view glides along edges instead of
+// snapping at them. The eye then stops this much short of where the ball touched: 0.3 m in front of
+// a face across its line.
+constexpr float kEyeRadius = 0.2f;
+constexpr float kEyeMargin = 0.1f;
+// However close something solid is, the eye comes no nearer the point it looks at than this.
+constexpr float kNearestEye = 2.f;
+// How quickly a pulled-in eye goes back out once the way is clear: slowly, so that a post or a
+// corner passing the line of sight does not make it pump.
+constexpr float kEaseOutStiffness = 1.2f;
 
 float Eased(float from, float to, float stiffness, float dt) {
     return from + (to - from) * (1.f - std::exp(-stiffness * dt));
@@ -102,6 +115,36 @@ ChaseSpot Camera::PlainSpot() const {
 
 ChaseSpot Camera::chaseSpot() const { return framed_ ? spot_ : PlainSpot(); }
 
+ChaseSpot Camera::clearedSpot() const {
+    ChaseSpot s = chaseSpot();
+    if (!pulledIn_ || view != CameraView::Chase) return s;
+    s.distance *= share_;
+    s.height = s.lookHeight + (s.height - s.lookHeight) * share_;
+    return s;
+}
+
+Vector3 Camera::KeepClear(const Vector3& look, const Vector3& free, bool snap, float dt,
+                          const EyeObstacles& obstacles) {
+    const Vector3 line = free - look;
+    const float length = glm::length(line);
+    if (!obstacles.solids || !(length > 1e-3f)) {
+        pulledIn_ = false;
+        return free;
+    }
+    float allowed = length;
+    float hit = 0;
+    if (obstacles.solids->Sweep(look, free, kEyeRadius, obstacles.passBy, hit))
+        allowed = std::clamp(hit - kEyeMargin, std::min(kNearestEye, length), length);
+    // In at once, so that the inside of a wall is never seen; out again gently.
+    if (!pulledIn_ || snap || !(dt > 0) || allowed <= reach_) reach_ = allowed;
+    else reach_ = Eased(reach_, allowed, kEaseOutStiffness, dt);
+    // Within a millimetre of the free eye is back out: from there on it is the free eye exactly.
+    pulledIn_ = reach_ < length - 1e-3f;
+    if (!pulledIn_) return free;
+    share_ = reach_ / length;
+    return look + line * share_;
+}
+
 void Camera::FrameRig(const Vector3& targetPosition, const Vector3& ahead, float dt, const FramedBox* own,
                       std::span<const FramedBox> jointed) {
     ChaseSpot wanted = PlainSpot();
@@ -173,7 +216,7 @@ Vector3 Camera::CockpitEye(const Vector3& targetPosition, const Quaternion& targ
 }
 
 void Camera::Follow(const Vector3& targetPosition, const Quaternion& targetRotation, float dt, const FramedBox* own,
-                    std::span<const FramedBox> jointed) {
+                    std::span<const FramedBox> jointed, const EyeObstacles& obstacles) {
     following_ = true;
     // Behind the target along its heading, ignoring its pitch and roll so that bumps do not shake the view.
     Vector3 ahead = targetRotation * Vector3(0, 0, 1);
@@ -186,17 +229,22 @@ void Camera::Follow(const Vector3& targetPosition, const Quaternion& targetRotat
         eye_ = targetPosition + targetRotation * CockpitEye(targetPosition, targetRotation, own);
         eyeRotation_ = targetRotation;
         settled_ = true;
+        pulledIn_ = false;
         return;
     }
     const Vector3 wanted = targetPosition - ahead * spot_.distance + Vector3(0, spot_.height, 0);
-    if (!settled_ || !(dt > 0)) {
-        eye_ = wanted;
+    const bool snap = !settled_ || !(dt > 0);
+    if (snap) {
+        freeEye_ = wanted;
         settled_ = true;
     } else {
-        eye_ += (wanted - eye_) * (1.f - std::exp(-kChaseStiffness * dt));
+        freeEye_ += (wanted - freeEye_) * (1.f - std::exp(-kChaseStiffness * dt));
     }
-    const Vector3 look = targetPosition + Vector3(0, spot_.lookHeight, 0) - eye_;
-    if (glm::length(look) > 1e-3f) eyeRotation_ = glm::quatLookAtLH(glm::normalize(look), Vector3(0, 1, 0));
+    const Vector3 look = targetPosition + Vector3(0, spot_.lookHeight, 0);
+    eye_ = KeepClear(look, freeEye_, snap, dt, obstacles);
+    // Brought in along the line of sight, the eye looks the same way as the free one.
+    const Vector3 sight = look - freeEye_;
+    if (glm::length(sight) > 1e-3f) eyeRotation_ = glm::quatLookAtLH(glm::normalize(sight), Vector3(0, 1, 0));
 }
 
 void Camera::Describe(TypeInfo<Camera>& t) {

@@ -29,7 +29,7 @@ void CutSceneCamera::Update() {
     if (elapsed_ >= duration) playing_ = false;
 }
 
-ChaseSpot CutSceneCamera::EndOfShot(const Camera* handBackTo) { return handBackTo ? handBackTo->chaseSpot() : ChaseSpot{}; }
+ChaseSpot CutSceneCamera::EndOfShot(const Camera* handBackTo) { return handBackTo ? handBackTo->clearedSpot() : ChaseSpot{}; }
 
 void CutSceneCamera::EyeAt(float t, const Vector3& targetPosition, const Quaternion& targetRotation, const ChaseSpot& end,
                            Vector3& eye, Quaternion& rotation) const {

@@ -43,7 +43,8 @@ public:
     void EyeAt(float elapsedSeconds, const Vector3& targetPosition, const Quaternion& targetRotation,
                const ChaseSpot& end, Vector3& eye, Quaternion& rotation) const;
     // The end of the shot for a player's camera: its chase spot as it is now (pulled back behind a
-    // hitched trailer; from the default distance and height for the cockpit view).
+    // hitched trailer, brought in before a wall; from the default distance and height for the
+    // cockpit view).
     static ChaseSpot EndOfShot(const Camera* handBackTo);
 
     static void Describe(TypeInfo<CutSceneCamera>& t);

@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/jointed_bodies.h"
 #include "platform/core/scene.h"
+#include "platform/core/solid_sweep.h"
 #include "platform/core/transform.h"
 #include "platform/render/billboard_effect.h"
 #include "platform/render/camera.h"
@@ -72,6 +73,7 @@ SceneRenderer::SceneRenderer(GlTextures& textures) : textures_(textures) {
 
 void SceneRenderer::Gather(float alpha) {
     items_.clear();
+    markers_.clear();
     effects_.clear();
     camera_ = nullptr;
     shot_ = nullptr;
@@ -135,12 +137,33 @@ void SceneRenderer::GatherColliderBoxes(GameObject& go, float alpha) {
                              : go.CompareTag("Player")  ? Color{0.95f, 0.55f, 0.1f, 1.f}
                              : go.CompareTag("obstacle") ? Color{0.9f, 0.25f, 0.15f, 1.f}
                                                           : Color{0.62f, 0.64f, 0.6f, 1.f};
+        if (collider->isTrigger) markers_.push_back({items_.size(), glm::abs(size)});
         items_.push_back({MeshShape::Box, nullptr, colour, !collider->isTrigger, model});
+    }
+}
+
+float MarkerFade(float outside) {
+    const float t = std::clamp(outside / 3.f, 0.f, 1.f);
+    return t * t * (3.f - 2.f * t);
+}
+
+float MarkerFadeAt(const glm::mat4& model, const Vector3& size, const Vector3& eye) {
+    // The eye in the box's own unit frame, then its distance outside the box in metres.
+    const Vector3 local = Vector3(glm::inverse(model) * glm::vec4(eye, 1.f));
+    const Vector3 outside = glm::max(glm::abs(local) - Vector3(0.5f), Vector3(0.f)) * size;
+    return MarkerFade(glm::length(outside));
+}
+
+void SceneRenderer::FadeMarkersNear(const Vector3& eye) {
+    for (const Marker& m : markers_) {
+        Item& item = items_[m.item];
+        item.color.a *= MarkerFadeAt(item.model, m.size, eye);
     }
 }
 
 bool SceneRenderer::FrameRig(GameObject& followed, float alpha, FramedBox& own) {
     rig_.clear();
+    jointed_.clear();
     const JointedBodies* joints = JointedBodies::Current();
     if (!joints) return false;
     // Each box placed where its body is drawn this frame, as the meshes are.
@@ -149,7 +172,6 @@ bool SceneRenderer::FrameRig(GameObject& followed, float alpha, FramedBox& own) 
         out.min = b.min;
         out.max = b.max;
     };
-    jointed_.clear();
     joints->JointedTo(followed, jointed_);
     for (const BodyBounds& b : jointed_) place(b, rig_.emplace_back());
     BodyBounds mine;
@@ -175,8 +197,11 @@ SceneRenderer::View SceneRenderer::MakeView(int w, int h, float alpha, float dt,
             bodies_.DrawnPose(*followed, alpha, p, q);
             FramedBox own;
             const bool hasOwn = FrameRig(*followed, alpha, own);
+            // The eye keeps out of solids, but not out of the rig it frames.
+            passBy_.assign(1, followed);
+            for (const BodyBounds& b : jointed_) passBy_.push_back(b.object);
             // Followed through a cut scene too, so that the view handed back is where the chase has got to.
-            camera_->Follow(p, q, dt, hasOwn ? &own : nullptr, rig_);
+            camera_->Follow(p, q, dt, hasOwn ? &own : nullptr, rig_, {SolidSweep::Current(), passBy_});
             eye = camera_->eyePosition();
             rot = camera_->eyeRotation();
         } else {
@@ -209,6 +234,7 @@ SceneStats SceneRenderer::Draw(GLuint target, int w, int h, float alpha, float d
     std::erase_if(boxes_, [](const auto& kv) { return !kv.second.owner.Get(); });
     Gather(alpha);
     const View v = MakeView(w, h, alpha, dt, stats);
+    FadeMarkersNear(v.eye);
     const bool shadowsOn = light_ && light_->shadows && shadow_->complete() && !items_.empty();
     glm::mat4 shadowMatrix(1.f);
     if (shadowsOn) shadowMatrix = ShadowPass(v, stats);
@@ -348,6 +374,8 @@ void SceneRenderer::BillboardPass(const View& v, float alpha, float time, SceneS
         Quaternion q;
         bodies_.DrawnPose(*e->gameObject(), alpha, p, q);
         e->Emit(time, p, q, e->transform()->lossyScale(), parts);
+        // Light adds up: a glow the eye is close to would wash out the picture.
+        if (e->additive()) FitAdditiveToView(parts, v.eye, v.projection[1][1]);
         if (parts.empty()) continue;
         for (const Billboard& b : parts) {
             const Vector3 rx = right * (b.size * 0.5f), ry = up * (b.size * 0.5f);

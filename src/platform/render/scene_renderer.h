@@ -42,6 +42,13 @@ struct SceneStats {
     Vector3 eye{0.f};
 };
 
+// How much of a see-through trigger box's tint is kept with the eye `outside` metres from its surface:
+// all of it from 3 m, none inside. A box tints everything behind it, so an eye just over a goal's
+// box would see the whole ground yellow.
+float MarkerFade(float outside);
+// The same for a box drawn with `model` (a unit box placed and scaled; `size` its size in metres).
+float MarkerFadeAt(const glm::mat4& model, const Vector3& size, const Vector3& eye);
+
 class SceneRenderer {
 public:
     explicit SceneRenderer(GlTextures& textures);
@@ -62,6 +69,8 @@ private:
     };
     // An object with colliders but no mesh renderer still shows: each box collider as a plain box.
     void GatherColliderBoxes(GameObject& go, float alpha);
+    // The see-through trigger boxes fade as the eye comes near them (see MarkerFade).
+    void FadeMarkersNear(const Vector3& eye);
     struct View {
         glm::mat4 view, projection, viewProjection;
         Vector3 eye;
@@ -88,6 +97,11 @@ private:
     // Gathered each frame.
     std::vector<Item> items_;
     std::vector<BillboardEffect*> effects_;
+    struct Marker {
+        size_t item;  // in items_
+        Vector3 size;
+    };
+    std::vector<Marker> markers_;
     const TypeDesc* boxColliderType_ = nullptr;
     struct Box {
         Ref<Component> owner;
@@ -98,6 +112,7 @@ private:
     CutSceneCamera* shot_ = nullptr;  // the latest cut-scene shot still playing
     std::vector<BodyBounds> jointed_;  // kept between frames for their storage
     std::vector<FramedBox> rig_;
+    std::vector<const GameObject*> passBy_;  // the followed object and its rig, for the eye's sweep
     Light* light_ = nullptr;
     RenderSettings* settings_ = nullptr;
 };

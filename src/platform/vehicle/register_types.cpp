@@ -1,6 +1,7 @@
 #include "platform/vehicle/register_types.h"
 
 #include "platform/core/reflection.h"
+#include "platform/vehicle/gauge_needle.h"
 #include "platform/vehicle/steering_wheel_turn.h"
 #include "platform/vehicle/trailer_wheels.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -13,6 +14,7 @@ void RegisterVehicleTypes() {
     RegisterType<TrailerWheels>("TrailerWheels");
     RegisterType<VehicleDashboard>("VehicleDashboard");
     RegisterType<SteeringWheelTurn>("SteeringWheelTurn");
+    RegisterType<GaugeNeedle>("GaugeNeedle");
 }
 
 }  // namespace wt

@@ -54,6 +54,9 @@ public:
     // The vehicle the player drives now: the first active controller, or null.
     static VehicleController* ActivePlayer();
 
+    // The engine and gears as the fields above set them.
+    Gearbox gearbox() const;
+
     static void Describe(TypeInfo<VehicleController>& t);
 
 protected:
@@ -62,7 +65,6 @@ protected:
     void Control(WheelCommand& command) override;
 
 private:
-    Gearbox gearbox() const;
     void SamplePlayer();
     void ShiftAutomatically(float speed, bool pulling);
 

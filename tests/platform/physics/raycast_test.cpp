@@ -1,5 +1,7 @@
 #include "physics_fixture.h"
 
+#include "platform/core/solid_sweep.h"
+#include "platform/core/transform.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics.h"
@@ -17,7 +19,7 @@ protected:
         Ground();
         Box("Zone", {0, 6, 0}, {2, 1, 2}, Body::None, true);
         own = Box("Own", {0, 4, 0}, {1, 1, 1}, Body::Kinematic)->GetComponent<Rigidbody>();
-        Box("Crate", {0, 2, 0}, {1, 1, 1}, Body::Kinematic);
+        crate = Box("Crate", {0, 2, 0}, {1, 1, 1}, Body::Kinematic);
     }
     std::string Hit(const RaycastFilter& filter, Vector3 from = {0, 10, 0}) {
         RaycastHit hit;
@@ -25,6 +27,7 @@ protected:
         return hit.collider->gameObject()->name;
     }
     Rigidbody* own = nullptr;
+    GameObject* crate = nullptr;
 };
 
 TEST_F(RaycastTest, HitsTheNearestSolidColliderPastTriggers) {
@@ -84,6 +87,40 @@ TEST_F(RaycastTest, FindsTheChildColliderOfACompoundAndOtherShapes) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({10, 10, 2}, {0, -1, 0}, 100, hit));
     EXPECT_NEAR(hit.point.y, 1.5f, 1e-3f);  // capsule radius 0.5
+}
+
+// A ball swept down the same column, as the chase eye asks: its centre stops a radius short of the
+// first solid face, past triggers and whatever belongs to the objects passed by.
+TEST_F(RaycastTest, ASweptBallStopsARadiusShortOfTheFirstSolid) {
+    GameObject* ramp = CreateGameObject("Ramp");
+    ramp->transform()->SetPosition({20, 0, 0});
+    ramp->AddComponent<MeshCollider>()->SetMesh({{-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}}, {0, 2, 1, 0, 3, 2});
+    GameObject* part = CreateGameObject("Part", own->transform());  // no body of its own: part of Own
+    Steps();
+    const SolidSweep* sweep = engine.GetSystem<PhysicsSystem>();
+    const struct {
+        const char* name;
+        float x;
+        float radius;
+        std::vector<const GameObject*> passBy;
+        float distance;  // < 0: nothing touched
+    } cases[] = {
+        {"the body under the trigger", 0, 0.2f, {}, 10 - 4.5f - 0.2f},
+        {"a bigger ball stops sooner", 0, 0.5f, {}, 10 - 4.5f - 0.5f},
+        {"that body passed by: the crate", 0, 0.2f, {own->gameObject()}, 10 - 2.5f - 0.2f},
+        {"passed by through a part of it", 0, 0.2f, {part}, 10 - 2.5f - 0.2f},
+        {"both passed by: nothing down to y = 1", 0, 0.2f, {own->gameObject(), crate}, -1},
+        {"a triangle mesh", 20, 0.2f, {}, 10 - 1 - 0.2f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        float distance = -1;
+        const bool touched = sweep->Sweep({c.x, 10, 0}, {c.x, 1, 0}, c.radius, c.passBy, distance);
+        EXPECT_EQ(touched, c.distance >= 0);
+        if (touched) {
+            EXPECT_NEAR(distance, c.distance, 0.02f);
+        }
+    }
 }
 
 }  // namespace

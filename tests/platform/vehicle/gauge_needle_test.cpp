@@ -1,0 +1,147 @@
+#include "driving_fixture.h"
+#include "vehicle_test_support.h"
+
+#include "platform/vehicle/gauge_needle.h"
+#include "platform/vehicle/gearbox.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace wt;
+using namespace wt::test;
+
+namespace {
+
+// Where a picture that points up at rest points now: degrees about z, anticlockwise, -180..180.
+float PointsAt(const Transform& t) {
+    const Vector3 up = t.localRotation * Vector3(0, 1, 0);
+    return glm::degrees(std::atan2(-up.x, up.y));
+}
+
+GaugeNeedle* Needle(GaugeReading reading, float fullScale) {
+    GameObject* go = CreateGameObject(reading == GaugeReading::Speed ? "SpeedNeedle" : "RevsNeedle");
+    auto* n = go->AddComponent<GaugeNeedle>();
+    n->reading = reading;
+    n->fullScale = fullScale;
+    return n;
+}
+
+// A gearbox like the default vehicle's: five gears, 100 km/h in the top one.
+const std::vector<float> kRatios{3.4f, 2.2f, 1.6f, 1.2f, 1.f};
+Gearbox FiveSpeed() { return Gearbox{kRatios, 3.4f, 5, 100 / 3.6f, 6000}; }
+
+TEST(EngineRpm, FollowsTheWheelsThroughTheGearAndRevsFreelyInNeutral) {
+    // A gear's end (100 km/h * 1 / its ratio) is at the 6500 rpm limit, so in a gear
+    // rpm = 6500 * kmh * ratio / 100, never under idle nor over the dial.
+    struct Case {
+        const char* what;
+        float wheelRadius;
+        int gear;
+        bool neutral;
+        float throttle;
+        float kmh;
+        float rpm;
+    } cases[] = {
+        {"idling at a standstill", 0.4f, 0, false, 0, 0, 800},
+        {"a crawl in first still idles", 0.4f, 0, false, 1, 2, 800},
+        {"first gear at 10 km/h", 0.4f, 0, false, 1, 10, 2210},
+        {"first gear at 20 km/h", 0.4f, 0, false, 1, 20, 4420},
+        {"first gear at 25 km/h, before the upshift", 0.4f, 0, false, 1, 25, 5525},
+        {"second gear at 25 km/h, after it", 0.4f, 1, false, 1, 25, 3575},
+        {"top gear at top speed", 0.4f, 4, false, 1, 100, 6500},
+        {"top gear at top speed on bigger wheels", 0.55f, 4, false, 1, 100, 6500},
+        {"first gear far past its end is held at full scale", 0.4f, 0, false, 0, 60, 8000},
+        {"reverse, rolling backwards", 0.4f, -1, false, 1, -10, 2210},
+        {"neutral rolling without gas idles", 0.4f, 2, true, 0, 50, 800},
+        {"neutral with half gas", 0.4f, 0, true, 0.5f, 0, 3650},
+        {"neutral with full gas reaches the limit", 0.4f, 0, true, 1, 30, 6500},
+    };
+    const EngineRevs engine{800, 6500, 8000};
+    for (const Case& c : cases)
+        EXPECT_NEAR(EngineRpm(engine, FiveSpeed(), c.wheelRadius, c.gear, c.neutral, c.throttle, c.kmh / 3.6f), c.rpm,
+                    1.f)
+            << c.what;
+}
+
+TEST(NeedleAngle, SweepsFromTheZeroMarkToTheFullMarkAndStopsThere) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float value, fullScale, angle;
+    } cases[] = {{0, 200, 135}, {200, 200, -135}, {100, 200, 0}, {50, 200, 67.5f}, {260, 200, -135},
+                 {-20, 200, 135}, {nan, 200, 135}, {40, 0, 135}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(NeedleAngle(c.value, c.fullScale, 135, -135), c.angle) << c.value << " of " << c.fullScale;
+}
+
+class GaugeNeedleTest : public VehicleTest {};
+
+TEST_F(GaugeNeedleTest, WithoutAVehicleBothNeedlesLieAtZero) {
+    GaugeNeedle* speed = Needle(GaugeReading::Speed, 200);
+    GaugeNeedle* revs = Needle(GaugeReading::Revs, 8000);
+    for (GaugeNeedle* n : {speed, revs}) n->transform()->SetLocalEulerAngles({0, 0, -40});
+    Frames(30);
+    for (GaugeNeedle* n : {speed, revs}) {
+        EXPECT_EQ(n->shown(), 0.f);
+        EXPECT_NEAR(PointsAt(*n->transform()), 135, 1e-3) << n->gameObject()->name;
+    }
+}
+
+TEST_F(GaugeNeedleTest, TheRevCounterEasesUpToIdleOnceThereIsAVehicle) {
+    GaugeNeedle* speed = Needle(GaugeReading::Speed, 200);
+    GaugeNeedle* revs = Needle(GaugeReading::Revs, 8000);
+    CreateGameObject("Truck")->AddComponent<VehicleController>();  // standing: not on the road
+    const float idleAngle = 135 - 270 * 800.f / 8000;
+    Frames(1);
+    const float first = PointsAt(*revs->transform());
+    EXPECT_LT(first, 135);
+    EXPECT_GT(first, idleAngle + 5) << "one frame moves it only part of the way";
+    Frames(60);
+    EXPECT_NEAR(PointsAt(*revs->transform()), idleAngle, 0.05);
+    EXPECT_NEAR(PointsAt(*speed->transform()), 135, 1e-3);
+}
+
+class GaugeNeedleDriving : public DrivingTest {};
+
+TEST_F(GaugeNeedleDriving, SpeedNeedleReadsTheSpeedAndRevsFallAtEachUpshift) {
+    Ground();
+    VehicleController* car = Car();
+    GaugeNeedle* speed = Needle(GaugeReading::Speed, 200);
+    GaugeNeedle* revs = Needle(GaugeReading::Revs, 8000);
+    speed->smoothTime = revs->smoothTime = 0;
+    Seconds(0.5f);
+    car->throttleInput = 1;
+    struct Sample {
+        int gear;
+        float rpm;
+    };
+    std::vector<Sample> samples;
+    for (int i = 0; i < 8 * 60; ++i) {
+        Frames();
+        samples.push_back({car->currentGear, revs->shown()});
+        EXPECT_GE(revs->shown(), 800.f);
+        EXPECT_LE(revs->shown(), 6500.f * 1.01f) << "the gearbox shifts up before a gear's end";
+    }
+    const float kmh = std::fabs(car->speedKmh());
+    ASSERT_GT(kmh, 40.f);
+    EXPECT_NEAR(PointsAt(*speed->transform()), NeedleAngle(kmh, 200, 135, -135), 1.f) << kmh << " km/h";
+
+    // Each gear left for the next: the revs climbed through it, and the next gear starts lower.
+    int upshifts = 0;
+    size_t start = 0;
+    for (size_t i = 1; i <= samples.size(); ++i) {
+        if (i < samples.size() && samples[i].gear == samples[start].gear) continue;
+        if (i < samples.size() && samples[i].gear > samples[start].gear) {
+            ++upshifts;
+            const size_t settled = std::min(start + 3, i - 1);  // a frame or two for the needle to catch the shift
+            EXPECT_GT(samples[i - 1].rpm, samples[settled].rpm + 300) << "gear " << samples[start].gear;
+            const float after = samples[std::min(i + 3, samples.size() - 1)].rpm;
+            EXPECT_LT(after, samples[i - 1].rpm - 500) << "upshift to gear " << samples[i].gear;
+        }
+        start = i;
+    }
+    EXPECT_GE(upshifts, 2);
+}
+
+}  // namespace
