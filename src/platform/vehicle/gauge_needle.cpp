@@ -8,43 +8,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace wt {
 namespace {
 
 float Finite(float v, float otherwise = 0.f) { return std::isfinite(v) ? v : otherwise; }
 
-// Metres per second to wheel turns a minute.
-float WheelRpm(float speed, float wheelRadius) {
-    return speed * 60.f / (2.f * std::numbers::pi_v<float> * wheelRadius);
-}
-
-// The wheels the engine turns: the first driven one, or the first of all.
-float DrivenWheelRadius(const VehicleController& v) {
-    for (const VehicleWheel& w : v.wheels)
-        if (w.drive && w.radius > 0) return w.radius;
-    for (const VehicleWheel& w : v.wheels)
-        if (w.radius > 0) return w.radius;
-    return VehicleWheel{}.radius;
-}
-
 }  // namespace
 
-float FinalDrive(const Gearbox& box, float wheelRadius, float limitRpm) {
-    const float atTop = WheelRpm(box.topSpeed, wheelRadius) * box.Ratio(std::max(0, box.forwardGears - 1));
-    return atTop > 0 ? limitRpm / atTop : 0.f;
-}
-
-float EngineRpm(const EngineRevs& engine, const Gearbox& box, float wheelRadius, int gear, bool neutral,
-                float throttle, float speed) {
+float EngineRpm(const EngineRevs& engine, const Gearbox& box, int gear, bool neutral, float throttle, float speed) {
     const float idle = std::max(0.f, Finite(engine.idleRpm));
     float rpm = idle;
     if (neutral) {
         rpm += std::clamp(Finite(throttle), 0.f, 1.f) * std::max(0.f, Finite(engine.limitRpm) - idle);
-    } else if (wheelRadius > 0) {
-        const float driven = WheelRpm(std::fabs(Finite(speed)), wheelRadius) * box.Ratio(gear) *
-                             FinalDrive(box, wheelRadius, Finite(engine.limitRpm));
+    } else if (const float gearEnd = box.GearTopSpeed(gear); gearEnd > 0) {
+        // The final drive puts every gear's end at limitRpm, so the wheel size drops out.
+        const float driven = Finite(engine.limitRpm) * std::fabs(Finite(speed)) / gearEnd;
         rpm = std::max(idle, Finite(driven));
     }
     return std::clamp(rpm, 0.f, std::max(0.f, Finite(engine.fullScale)));
@@ -59,8 +38,8 @@ float GaugeNeedle::Target(const VehicleController* vehicle) const {
     if (!vehicle) return 0;
     if (reading == GaugeReading::Speed) return std::fabs(Finite(vehicle->speedKmh()));
     const float throttle = vehicle->canControl ? vehicle->throttleInput : 0.f;
-    return EngineRpm({idleRpm, limitRpm, fullScale}, vehicle->gearbox(), DrivenWheelRadius(*vehicle),
-                     vehicle->currentGear, vehicle->NGear, throttle, vehicle->speedKmh() / 3.6f);
+    return EngineRpm({idleRpm, limitRpm, fullScale}, vehicle->gearbox(), vehicle->currentGear, vehicle->NGear,
+                     throttle, vehicle->speedKmh() / 3.6f);
 }
 
 void GaugeNeedle::Update() {

@@ -24,14 +24,9 @@ struct EngineRevs {
     float fullScale = 8000; // the most it shows
 };
 
-// The final drive that turns the engine at `limitRpm` at the top gear's top speed on wheels of
-// `wheelRadius` metres.
-float FinalDrive(const Gearbox& box, float wheelRadius, float limitRpm);
-
 // The engine's speed, rpm, at `speed` m/s (either way) in `gear` (-1 reverse). In neutral the
 // wheels do not turn it and the gas (0..1) revs it up towards limitRpm. Clamped to fullScale.
-float EngineRpm(const EngineRevs& engine, const Gearbox& box, float wheelRadius, int gear, bool neutral,
-                float throttle, float speed);
+float EngineRpm(const EngineRevs& engine, const Gearbox& box, int gear, bool neutral, float throttle, float speed);
 
 // Degrees about the canvas's z for `value` on a dial from zeroAngle (0) to fullAngle (fullScale),
 // held at the ends.

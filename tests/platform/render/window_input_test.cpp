@@ -38,15 +38,8 @@ protected:
         return {static_cast<int>(canvasX * 2 / 3), static_cast<int>(720 - canvasY * 2 / 3)};
     }
     void Click(float canvasX, float canvasY) {
-        const SDL_Point p = WindowPoint(canvasX, canvasY);
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = p.x;
-            e.button.y = p.y;
-            Push(e);
+            MouseButton(type, canvasX, canvasY);
             game_->RunFrames(1);
         }
     }

@@ -37,30 +37,28 @@ TEST(EngineRpm, FollowsTheWheelsThroughTheGearAndRevsFreelyInNeutral) {
     // rpm = 6500 * kmh * ratio / 100, never under idle nor over the dial.
     struct Case {
         const char* what;
-        float wheelRadius;
         int gear;
         bool neutral;
         float throttle;
         float kmh;
         float rpm;
     } cases[] = {
-        {"idling at a standstill", 0.4f, 0, false, 0, 0, 800},
-        {"a crawl in first still idles", 0.4f, 0, false, 1, 2, 800},
-        {"first gear at 10 km/h", 0.4f, 0, false, 1, 10, 2210},
-        {"first gear at 20 km/h", 0.4f, 0, false, 1, 20, 4420},
-        {"first gear at 25 km/h, before the upshift", 0.4f, 0, false, 1, 25, 5525},
-        {"second gear at 25 km/h, after it", 0.4f, 1, false, 1, 25, 3575},
-        {"top gear at top speed", 0.4f, 4, false, 1, 100, 6500},
-        {"top gear at top speed on bigger wheels", 0.55f, 4, false, 1, 100, 6500},
-        {"first gear far past its end is held at full scale", 0.4f, 0, false, 0, 60, 8000},
-        {"reverse, rolling backwards", 0.4f, -1, false, 1, -10, 2210},
-        {"neutral rolling without gas idles", 0.4f, 2, true, 0, 50, 800},
-        {"neutral with half gas", 0.4f, 0, true, 0.5f, 0, 3650},
-        {"neutral with full gas reaches the limit", 0.4f, 0, true, 1, 30, 6500},
+        {"idling at a standstill", 0, false, 0, 0, 800},
+        {"a crawl in first still idles", 0, false, 1, 2, 800},
+        {"first gear at 10 km/h", 0, false, 1, 10, 2210},
+        {"first gear at 20 km/h", 0, false, 1, 20, 4420},
+        {"first gear at 25 km/h, before the upshift", 0, false, 1, 25, 5525},
+        {"second gear at 25 km/h, after it", 1, false, 1, 25, 3575},
+        {"top gear at top speed", 4, false, 1, 100, 6500},
+        {"first gear far past its end is held at full scale", 0, false, 0, 60, 8000},
+        {"reverse, rolling backwards", -1, false, 1, -10, 2210},
+        {"neutral rolling without gas idles", 2, true, 0, 50, 800},
+        {"neutral with half gas", 0, true, 0.5f, 0, 3650},
+        {"neutral with full gas reaches the limit", 0, true, 1, 30, 6500},
     };
     const EngineRevs engine{800, 6500, 8000};
     for (const Case& c : cases)
-        EXPECT_NEAR(EngineRpm(engine, FiveSpeed(), c.wheelRadius, c.gear, c.neutral, c.throttle, c.kmh / 3.6f), c.rpm,
+        EXPECT_NEAR(EngineRpm(engine, FiveSpeed(), c.gear, c.neutral, c.throttle, c.kmh / 3.6f), c.rpm,
                     1.f)
             << c.what;
 }
