@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/prefs.h"
 
 #include <string>
@@ -55,7 +56,7 @@ void GarageFormula::RestoreBoughtPaints() const {
     for (size_t i = 0; i < owned.size() && i < Default_Material.size(); ++i)
         if (owned[i] == '1') Put(i, New_Textures, "New_Textures");
     // Two paint items may share a material; the equipped paint is the one that shows.
-    const int equipped = Prefs::GetInt("CurrentVehicle", 0) - 1;
+    const int equipped = SaturatingSub(Prefs::GetInt("CurrentVehicle", 0), 1);
     if (equipped < 0) return;
     const size_t e = static_cast<size_t>(equipped);
     if (e < owned.size() && owned[e] == '1' && e < Default_Material.size()) Put(e, New_Textures, "New_Textures");

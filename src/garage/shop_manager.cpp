@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/core/transform.h"
 #include "platform/prefs/prefs.h"
 
@@ -105,6 +106,9 @@ void ShopManager::onBuyclick() {
         Log::Error("ShopManager on {}: Prices has no entry {}; nothing is bought", gameObject()->Path(), CarCurrentValue);
         return;
     }
+    // The cash now, not as it was when the shop opened: another store may have spent some since.
+    Cash = Prefs::GetInt("Cash", 0);
+    ShowCash();
     if (Cash < Prices[static_cast<size_t>(CarCurrentValue)]) return;
     unlockNow();
     checkweaponpref();
@@ -119,7 +123,7 @@ void ShopManager::unlockNow() {
     owned[at] = '1';
     CarValue = owned;
     Prefs::SetString(kOwnershipKey, owned);
-    Cash = Prefs::GetInt("Cash", 0) - Prices[at];
+    Cash = SaturatingSub(Prefs::GetInt("Cash", 0), Prices[at]);
     ShowCash();
     Prefs::SetInt("Cash", Cash);
 }

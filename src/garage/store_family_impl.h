@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
 #include "platform/prefs/prefs.h"
@@ -137,7 +138,7 @@ bool StoreFamily<Store>::MarkOwned(int Value) {
 template <class Store>
 bool StoreFamily<Store>::unlockNow(int Value) {
     if (!MarkOwned(Value)) return false;
-    coinvalue = Prefs::GetInt("Cash", 0) - Prices[static_cast<size_t>(Value)];
+    coinvalue = SaturatingSub(Prefs::GetInt("Cash", 0), Prices[static_cast<size_t>(Value)]);
     ShowCash();
     Prefs::SetInt("Cash", coinvalue);
     unlockbg();
@@ -166,6 +167,9 @@ void StoreFamily<Store>::onBuyclick() {
         Log::Error("{} on {}: Prices has no entry {}; nothing is bought", TypeName(), gameObject()->Path(), item);
         return;
     }
+    // Another store (or a reward) may have spent or paid since this one opened: what counts is the cash now.
+    coinvalue = Prefs::GetInt("Cash", 0);
+    ShowCash();
     if (coinvalue < Prices[static_cast<size_t>(item)]) return;
     if (!unlockNow(item)) return;
     ShowOwned(item);

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
@@ -75,7 +76,7 @@ void GameDesign::Start() {
     GameAnalytics::ProgressionEvent(ProgressionStatus::Start, "Start", n);
 
     if (auto* level = At(LevelsToEnable, levelNo, "LevelsToEnable")) SetActiveIfSet(*level, true);
-    currentLvl = levelNo + 1;
+    currentLvl = SaturatingAdd(levelNo, 1);
     if (currentLvl > 10) {
         SetActiveIfSet(Storebtn, true);
         if (currentLvl > 16) SetActiveIfSet(Garagebtn, true);

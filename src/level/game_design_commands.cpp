@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
 #include "platform/prefs/prefs.h"
@@ -40,7 +41,7 @@ void GameDesign::GuiControl(std::string buttonName) {
     const std::string& b = buttonName;
     if (b == "next") {
         if (AdsHooks* ads = Services::Ads().Get()) ads->Intersitial();
-        LevelCash = Prefs::GetInt("Cash", 0) + 50;
+        LevelCash = SaturatingAdd(Prefs::GetInt("Cash", 0), 50);
         if (Text* t = cashText.Get()) t->text = std::to_string(LevelCash);
         Prefs::SetInt("Cash", LevelCash);
         SetInteractable(ContinueButton, false);

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
 #include "platform/sdk/game_analytics.h"
@@ -104,7 +105,7 @@ void Obstacles::levelComplete() {
 
 // The menu enables the level buttons up to "levels": a finished level opens the next one.
 void Obstacles::UnlockNextLevel() {
-    const int next = std::min(Prefs::GetInt("LevelNo", 0) + 1, 35);
+    const int next = std::min(SaturatingAdd(Prefs::GetInt("LevelNo", 0), 1), 35);
     if (Prefs::GetInt("levels", 0) < next) Prefs::SetInt("levels", next);
 }
 

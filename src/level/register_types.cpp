@@ -3,6 +3,7 @@
 #include "level/game_design.h"
 #include "level/obstacles.h"
 #include "level/register_level_parts.h"
+#include "level/save_notice.h"
 #include "platform/core/reflection.h"
 
 namespace wt {
@@ -10,6 +11,7 @@ namespace wt {
 void RegisterLevelTypes() {
     RegisterType<GameDesign>("GameDesign");
     RegisterType<Obstacles>("Obstacles");
+    RegisterType<SaveNotice>("SaveNotice");
     RegisterSoundAndInputTypes();
 }
 

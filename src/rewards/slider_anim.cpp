@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/button.h"
 #include "services/ads_manager.h"
@@ -87,7 +88,7 @@ void SliderAnim::OnClaimButtun() {
     std::function<void(bool)>& answer = SharedAnswer();
     if (!answer)
         answer = [](bool earned) {
-            if (earned) Prefs::SetInt("Cash", Prefs::GetInt("Cash", 0) + Prefs::GetInt("NewCash", 0));
+            if (earned) Prefs::SetInt("Cash", SaturatingAdd(Prefs::GetInt("Cash", 0), Prefs::GetInt("NewCash", 0)));
         };
     if (AdsManager* ads = AdsManager::Instance()) ads->Rewarded(answer);
 }

@@ -19,6 +19,9 @@ namespace wt {
 
 void AdsManager::Awake() {
     if (AdsManager* live = Instance(); live && live != this) {
+        // A copy brought by a later scene: its whole object, the review prompt beside it included,
+        // does nothing at all (no Start, no Update) until it is gone at the end of the frame.
+        gameObject()->SetActive(false);
         Destroy(gameObject());
         return;
     }

@@ -2,13 +2,14 @@
 
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/prefs.h"
 #include "platform/sdk/sdk.h"
 
 namespace wt {
 
 void appreview::Start() {
-    launchCount = Prefs::GetInt("TimesLaunched", 0) + 1;
+    launchCount = SaturatingAdd(Prefs::GetInt("TimesLaunched", 0), 1);
     Prefs::SetInt("TimesLaunched", launchCount);
     Log::Info("The App has been launched" + std::to_string(launchCount) + "times");
     if (AsksOnStart(launchCount)) {

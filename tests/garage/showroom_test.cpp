@@ -198,21 +198,28 @@ TEST_F(ShowroomTest, APurchaseSurvivesTheNextLaunch) {
     std::filesystem::remove_all(dir);
 }
 
-// The shop tests its own copy of the cash, taken when it started, and
-// debits the stored value.
-TEST_F(ShowroomTest, TheShopKeepsTheCashItStartedWithButDebitsTheStoredCash) {
-    Prefs::SetInt("Cash", 300);
-    OpenShop();
-    Prefs::SetInt("Cash", 1000);  // paid elsewhere after the shop started
-    engine.Frame(1.0 / 60.0);
-    EXPECT_EQ(Label("Shop/CashText"), "300");
-    PageTo(1);
-    ASSERT_TRUE(Press("Buy"));  // its copy, 300, is below 500
-    EXPECT_EQ(Prefs::GetString("CarValue", "000"), "000");
-    ASSERT_TRUE(Press("Previous"));
-    ASSERT_TRUE(Press("Buy"));
-    EXPECT_EQ(Prefs::GetInt("Cash", -1), 700);
-    EXPECT_EQ(Label("Shop/CashText"), "700");
+// The shop shows its own copy of the cash, taken when it started; a purchase
+// tests and debits the cash stored at that moment, so it never goes below zero.
+TEST_F(ShowroomTest, APurchaseTestsTheCashStoredAtThatMoment) {
+    struct Case {
+        int atStart, now;
+        bool bought;
+        int after;
+    };
+    for (Case c : {Case{300, 1000, true, 500}, Case{1000, 400, false, 400}}) {
+        SCOPED_TRACE(::testing::Message() << "started with " << c.atStart << ", " << c.now << " at the purchase");
+        Prefs::Close();
+        Prefs::SetInt("Cash", c.atStart);
+        OpenShop();
+        Prefs::SetInt("Cash", c.now);  // paid or spent elsewhere after the shop started
+        engine.Frame(1.0 / 60.0);
+        EXPECT_EQ(Label("Shop/CashText"), std::to_string(c.atStart));
+        PageTo(1);  // 500
+        ASSERT_TRUE(Press("Buy"));
+        EXPECT_EQ(Prefs::GetString("CarValue", "000"), c.bought ? "010" : "000");
+        EXPECT_EQ(Prefs::GetInt("Cash", -1), c.after);
+        EXPECT_EQ(Label("Shop/CashText"), std::to_string(c.after));
+    }
 }
 
 TEST_F(ShowroomTest, AStoredOwnershipCutShortCountsTheMissingCarsAsLocked) {

@@ -91,6 +91,30 @@ TEST_P(StoreFamilyTest, CashOneBelowThePriceChangesNothing) {
     EXPECT_EQ(CustomEvents(), std::vector<std::string>{});
 }
 
+// Each store keeps a copy of the cash from when it opened; a purchase tests the
+// cash stored at that moment, so spending in another store (or being paid) counts.
+TEST_P(StoreFamilyTest, APurchaseTestsTheCashStoredAtThatMoment) {
+    struct Case {
+        int atOpen, now;
+        bool bought;
+        int after;
+    };
+    for (Case c : {Case{900, 400, false, 400}, Case{100, 600, true, 100}, Case{500, 500, true, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "opened with " << c.atOpen << ", " << c.now << " at the purchase");
+        Prefs::Close();
+        Prefs::SetInt("Cash", c.atOpen);
+        LoadStores();
+        Open(S());
+        Prefs::SetInt("Cash", c.now);  // spent or paid elsewhere while this store was open
+        Call(S(), "BuySkin", 2);
+        Call(S(), "onBuyclick");
+        EXPECT_EQ(Prefs::GetInt("Cash", -1), c.after);
+        EXPECT_EQ(Field(S(), "coinvalue"), c.after);
+        EXPECT_EQ(At("Canvas/" + S().panel + "/Coins")->GetComponent<Text>()->text, std::to_string(c.after));
+        EXPECT_EQ(Locked(S(), 2), !c.bought);
+    }
+}
+
 TEST_P(StoreFamilyTest, EquipOnALockedItemIsACashPurchase) {
     Prefs::SetInt("Cash", 700);
     LoadStores();

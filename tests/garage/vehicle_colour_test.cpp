@@ -30,13 +30,14 @@ TEST_F(VehicleColourTest, APurchaseEquipsThePaintAndPutsItOnItsMaterial) {
     EXPECT_EQ(BodyTexture(5), "paints/paint5.png");
     for (int body : {0, 4, 6}) EXPECT_EQ(BodyTexture(body), "paints/stock.png") << body;
 
-    // A second paint keeps the first on its own material.
+    // A second paint, paid with cash earned since the store opened, goes on its own material
+    // and keeps the first on its own.
     Prefs::SetInt("Cash", 100);
-    Close(Paint());
-    Open(Paint());  // the store keeps its own copy of the cash: 0 until its next purchase
     Call(Paint(), "onEquipclick", 0);
-    EXPECT_EQ(Prefs::GetString("Vehiclefiles"), "00000100");
-    EXPECT_EQ(BodyTexture(0), "paints/stock.png");
+    EXPECT_EQ(Prefs::GetString("Vehiclefiles"), "10000100");
+    EXPECT_EQ(Prefs::GetInt("Cash", -1), 0);
+    EXPECT_EQ(BodyTexture(0), "paints/paint0.png");
+    EXPECT_EQ(BodyTexture(5), "paints/paint5.png");
 }
 
 TEST_F(VehicleColourTest, EquippingAnOwnedPaintRecordsItAndChangesNoMaterial) {

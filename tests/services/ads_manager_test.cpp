@@ -2,11 +2,13 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/object_ops.h"
+#include "platform/prefs/prefs.h"
 #include "platform/sdk/sdk.h"
 #include "platform/sdk/service_hooks.h"
 #include "platform/system/local_http_server.h"
 #include "platform/system/env_guard.h"
 #include "platform/system/reachability.h"
+#include "services/appreview.h"
 
 #include <optional>
 #include <stdexcept>
@@ -75,6 +77,24 @@ TEST_F(AdsManagerTest, ACopyRemovesItselfAndTheFirstKeepsItsState) {
     BringUpAds();
     EXPECT_EQ(log.Count("Set user properties."), 1u);
     EXPECT_TRUE(first.gameObject()->IsAlive());
+}
+
+// A later scene's copy of the façade's object brings its own review prompt: none of it may run.
+TEST_F(AdsManagerTest, ACopysObjectDoesNothingAtAll) {
+    StartSdks();
+    AdsManager& first = MakeFacade();
+    first.gameObject()->AddComponent<appreview>();
+    Frames(1);
+    ASSERT_EQ(Prefs::GetInt("TimesLaunched", 0), 1);
+    log.Clear();
+    Ref<GameObject> copy = Instantiate(*first.gameObject());
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->activeSelf());
+    Frames(2);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(Prefs::GetInt("TimesLaunched", 0), 1);
+    EXPECT_FALSE(log.Mentions("The App has been launched"));
+    EXPECT_EQ(AdsManager::Instance(), &first);
 }
 
 TEST_F(AdsManagerTest, NoVideoAnywhereAnswersFalseBeforeRewardedReturns) {

@@ -53,6 +53,13 @@ public:
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // On the main thread, when the object joins a running scene (scene activation,
+    // Instantiate, a component added to a live object) and when it is destroyed.
+    // Scenes are built on a loader thread, so per-type lists of live instances
+    // register here, never in a constructor.
+    virtual void OnEnterWorld() {}
+    virtual void OnLeaveWorld() {}
+    bool inWorld() const { return inWorld_; }
 
     // Physics events; reach disabled components too.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -70,6 +77,7 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // between OnEnable and OnDisable
     bool destroyPending_ = false;
+    bool inWorld_ = false;
     size_t updateSlot_ = SIZE_MAX;
 };
 

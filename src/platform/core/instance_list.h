@@ -1,8 +1,9 @@
 #pragma once
 // The live instances of one component type, for lookups that run every frame:
 // with a single candidate a scene-wide search (a type test on every component
-// of every object) is not needed. A type registers itself in its constructor
-// and leaves in its destructor.
+// of every object) is not needed. A type registers in OnEnterWorld and leaves
+// in OnLeaveWorld, both on the main thread: never in a constructor, which may
+// run on the scene loader's thread.
 #include <algorithm>
 #include <vector>
 

@@ -71,10 +71,23 @@ void Lifecycle::Disable(Component& c) {
     c.OnDisable();
 }
 
+void Lifecycle::EnterWorld(Component& c) {
+    if (c.inWorld_ || !c.alive_) return;
+    c.inWorld_ = true;
+    c.OnEnterWorld();
+}
+
+void Lifecycle::LeaveWorld(Component& c) {
+    if (!c.inWorld_) return;
+    c.inWorld_ = false;
+    c.OnLeaveWorld();
+}
+
 void Lifecycle::AttachComponent(GameObject& go, std::shared_ptr<Component> c) {
     c->owner_ = &go;
     Component& ref = *c;
     go.components_.push_back(std::move(c));
+    if (go.scene_) EnterWorld(ref);
     if (!go.activeInHierarchy_) return;
     ref.awoken_ = true;
     ref.Awake();
@@ -116,6 +129,8 @@ void Lifecycle::AddChild(Transform& parent, std::shared_ptr<GameObject> go) {
 
 void Lifecycle::SetScene(GameObject& go, Scene* scene) {
     go.scene_ = scene;
+    if (scene)
+        for (auto& c : Snapshot(go)) EnterWorld(*c);
     for (GameObject* child : Children(go)) SetScene(*child, scene);
 }
 
@@ -139,6 +154,7 @@ void Lifecycle::MarkDestroyed(GameObject& go) {
         c->destroyPending_ = true;
         if (c->onEnableCalled_) Disable(*c);
         if (c->awoken_) c->OnDestroy();
+        LeaveWorld(*c);
         engine.scheduler().StopAll(*c);
         engine.scheduler().CancelInvoke(*c, nullptr);
         c->alive_ = false;
@@ -157,6 +173,7 @@ void Lifecycle::DestroyNow(Component& c) {
     c.destroyPending_ = true;
     if (c.onEnableCalled_) Disable(c);
     if (c.awoken_) c.OnDestroy();
+    LeaveWorld(c);
     Engine& engine = Engine::Get();
     engine.scheduler().StopAll(c);
     engine.scheduler().CancelInvoke(c, nullptr);

@@ -33,6 +33,8 @@ private:
     static void Enable(Component& c);
     static void Disable(Component& c);
     static void MarkDestroyed(GameObject& go);
+    static void EnterWorld(Component& c);
+    static void LeaveWorld(Component& c);
 };
 
 }  // namespace wt

@@ -67,16 +67,25 @@ std::filesystem::path SceneManager::FileOf(int index) const {
     return file ? *file : std::filesystem::path(list_[index].file);
 }
 
+void SceneManager::SupersedeLoads() {
+    pending_.reset();
+    for (auto& op : async_) op->superseded = true;
+}
+
 bool SceneManager::LoadScene(std::string_view name) {
     auto i = Check(IndexOf(name), fmt::format("\"{}\"", name));
-    if (i) pending_ = i;
-    return i.has_value();
+    if (!i) return false;
+    SupersedeLoads();
+    pending_ = i;
+    return true;
 }
 
 bool SceneManager::LoadScene(int index) {
     auto i = Check(index, std::to_string(index));
-    if (i) pending_ = i;
-    return i.has_value();
+    if (!i) return false;
+    SupersedeLoads();
+    pending_ = i;
+    return true;
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_view name) {
@@ -86,6 +95,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int index) {
     if (!Check(index, std::to_string(index))) return nullptr;
+    SupersedeLoads();
     auto op = std::make_shared<SceneLoadOperation>();
     op->sceneName = list_[index].name;
     op->buildIndex = index;
@@ -137,7 +147,11 @@ void SceneManager::EndOfFrame() {
             continue;
         }
         if (op->worker.joinable()) op->worker.join();
-        if (!op->result.ok()) {
+        if (op->superseded) {
+            Log::Info("scene {} was built but not activated: a later load was asked for", op->sceneName);
+            op->result = {};  // its objects never joined a scene; dropped here, on the main thread
+            op->Finish("scene \"" + op->sceneName + "\" was superseded by a later load");
+        } else if (!op->result.ok()) {
             std::string text = Activate(std::move(op->result), op->sceneName, op->buildIndex,
                                         list_[op->buildIndex].file);
             op->Finish(text);

@@ -35,6 +35,7 @@ private:
     int buildIndex = -1;
     std::thread worker;
     std::atomic<bool> built{false};
+    bool superseded = false;  // a later load was asked for: built, then dropped unactivated
     SceneBuild result;
 };
 
@@ -49,6 +50,8 @@ public:
     const std::vector<SceneInfo>& list() const { return list_; }
     std::optional<int> IndexOf(std::string_view name) const;
 
+    // The latest request wins: asking for a load drops every earlier one not yet
+    // activated, so two requests in one frame end with one loaded scene.
     // Switch at the end of this frame. False (error logged) for a name or index not in the list.
     bool LoadScene(std::string_view name);
     bool LoadScene(int index);
@@ -71,6 +74,7 @@ private:
     std::optional<int> Check(std::optional<int> index, std::string_view asked) const;
     std::string Activate(SceneBuild build, const std::string& name, int index, const std::string& file);
     std::filesystem::path FileOf(int index) const;
+    void SupersedeLoads();
 
     Engine& engine_;
     std::vector<SceneInfo> list_;

@@ -27,9 +27,12 @@ PrefsState& State() {
 
 void Set(const std::string& key, PrefValue value) {
     PrefsState& s = State();
-    // A failed write is logged; the session still goes on with the new value.
-    if (s.db) s.db->Write(key, value);
-    s.values.insert_or_assign(key, std::move(value));
+    // A value that cannot be saved stays in memory for the session and is saved when saving works again.
+    auto [entry, added] = s.values.insert_or_assign(key, std::move(value));
+    if (s.db) {
+        s.db->Write(key, entry->second);
+        s.db->Retry(s.values);
+    }
 }
 
 fs::path HomeFolder() {
@@ -53,11 +56,22 @@ bool Prefs::Open(const fs::path& path) {
 
 void Prefs::Close() {
     PrefsState& s = State();
+    if (s.db) s.db->Retry(s.values, true);  // a last try for what could not be saved
     s.db.reset();
     s.values.clear();
 }
 
 bool Prefs::IsOpen() { return State().db != nullptr; }
+
+std::string Prefs::SaveProblem() {
+    const PrefsState& s = State();
+    return s.db ? s.db->SaveProblem() : std::string();
+}
+
+void Prefs::RetrySaving() {
+    PrefsState& s = State();
+    if (s.db) s.db->Retry(s.values);
+}
 
 fs::path Prefs::Path() {
     const PrefsState& s = State();

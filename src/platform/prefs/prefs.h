@@ -14,13 +14,20 @@ class Prefs {
 public:
     // Opens the profile at path (creating folders and file as needed) and loads it.
     // A damaged or foreign file is moved aside with a warning and a fresh profile
-    // starts. Returns false only when no file can be used at all: then an error
-    // is logged and the profile lives in memory for this session.
+    // starts; one that can be read but not written is read (see SaveProblem).
+    // Returns false only when no file can be used at all: then an error is
+    // logged and the profile lives in memory for this session.
     static bool Open(const std::filesystem::path& path);
     // Every write is already in the file; this only closes it. Values read as
     // defaults again until the next Open.
     static void Close();
     static bool IsOpen();
+    // Empty while every change is in the file; otherwise why changes cannot be
+    // saved (a full disk, a read-only file system). The values read at Open and
+    // those set since stay in memory, and saving is tried again.
+    static std::string SaveProblem();
+    // Tries again, at most once a second, to save what could not be saved.
+    static void RetrySaving();
     // The open profile's file; empty while the profile is in memory only.
     static std::filesystem::path Path();
     // $XDG_DATA_HOME/worktruck/profile.sqlite, else ~/.local/share/worktruck/profile.sqlite.

@@ -40,8 +40,12 @@ void VehicleController::OnDisable() {
     }
 }
 
-VehicleController::VehicleController() { InstanceList<VehicleController>::Add(this); }
-VehicleController::~VehicleController() { InstanceList<VehicleController>::Remove(this); }
+void VehicleController::OnEnterWorld() { InstanceList<VehicleController>::Add(this); }
+void VehicleController::OnLeaveWorld() { InstanceList<VehicleController>::Remove(this); }
+// A scene dropped without being destroyed (engine shutdown) still leaves no dangling entry.
+VehicleController::~VehicleController() {
+    if (inWorld()) InstanceList<VehicleController>::Remove(this);
+}
 
 // Asked every frame by every controller: with one active candidate there is no scene walk;
 // with several, the scene's order decides, as it would without the list.

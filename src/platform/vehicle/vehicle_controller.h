@@ -26,7 +26,6 @@ struct Gearbox;
 
 class VehicleController : public WheeledBody {
 public:
-    VehicleController();
     ~VehicleController() override;
 
     float throttleInput = 0;  // 0..1
@@ -62,6 +61,8 @@ public:
 protected:
     void Update() override;
     void OnDisable() override;
+    void OnEnterWorld() override;
+    void OnLeaveWorld() override;
     void Control(WheelCommand& command) override;
 
 private:

@@ -66,8 +66,12 @@ VehicleDashboard* VehicleDashboard::Instance() {
     return all.size() == 1 && all.front()->gameObject() ? all.front() : FindObjectOfType<VehicleDashboard>(true);
 }
 
-VehicleDashboard::VehicleDashboard() { InstanceList<VehicleDashboard>::Add(this); }
-VehicleDashboard::~VehicleDashboard() { InstanceList<VehicleDashboard>::Remove(this); }
+void VehicleDashboard::OnEnterWorld() { InstanceList<VehicleDashboard>::Add(this); }
+void VehicleDashboard::OnLeaveWorld() { InstanceList<VehicleDashboard>::Remove(this); }
+// A scene dropped without being destroyed (engine shutdown) still leaves no dangling entry.
+VehicleDashboard::~VehicleDashboard() {
+    if (inWorld()) InstanceList<VehicleDashboard>::Remove(this);
+}
 
 GameObject* VehicleDashboard::FourthHint() const { return tutorialHints.size() > 3 ? tutorialHints[3].Get() : nullptr; }
 

@@ -31,7 +31,6 @@ class VehicleController;
 
 class VehicleDashboard : public Component {
 public:
-    VehicleDashboard();
     ~VehicleDashboard() override;
 
     Ref<Scrollbar> gearScrollbar;
@@ -71,6 +70,8 @@ protected:
     void Update() override;
     // A hidden control cannot be held.
     void OnDisable() override;
+    void OnEnterWorld() override;
+    void OnLeaveWorld() override;
 
 private:
     struct Hold {

@@ -7,6 +7,8 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
 
+#include <algorithm>
+#include <functional>
 #include <thread>
 
 using namespace wt;
@@ -139,4 +141,37 @@ TEST_F(SceneSwitching, WaitingForLoadsMakesThemTakeOneFrame) {
     held->allowSceneActivation = true;
     Frames(1);
     EXPECT_EQ(Scenes::ActiveName(), "Boot");
+}
+
+// A button pressed twice in one frame, or a load asked for while another is being built:
+// the latest request wins and exactly one scene comes in.
+TEST_F(SceneSwitching, LoadsAskedForTogetherEndWithOneLoadedScene) {
+    auto awakes = [] { return std::count(Journal().begin(), Journal().end(), "truck.Awake"); };
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<SceneLoadOperation>()> ask;
+    };
+    const Case cases[] = {
+        {"two async loads", [] { Scenes::LoadAsync("Yard"); return Scenes::LoadAsync("Yard"); }},
+        {"three async loads", [] { Scenes::LoadAsync("Yard"); Scenes::LoadAsync("Yard"); return Scenes::LoadAsync("Yard"); }},
+        {"a switch, then an async load", [] { Scenes::Load("Yard"); return Scenes::LoadAsync("Yard"); }},
+        {"an async load, then a switch", [] { Scenes::LoadAsync("Yard"); Scenes::Load("Yard"); return nullptr; }},
+    };
+    for (bool waitForLoads : {true, false}) {
+        for (const Case& c : cases) {
+            engine.scenes().SetWaitForLoads(waitForLoads);
+            ASSERT_EQ(engine.scenes().LoadSceneNow(0), "");
+            Journal().clear();
+            auto last = c.ask();
+            for (int i = 0; i < 600 && engine.scenes().HasPendingLoad(); ++i) {
+                Frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            EXPECT_EQ(Scenes::ActiveName(), "Yard") << c.what;
+            EXPECT_EQ(awakes(), 1) << c.what << (waitForLoads ? ", headless" : ", windowed");
+            if (last) {
+                EXPECT_TRUE(last->isDone() && last->error().empty()) << c.what;
+            }
+        }
+    }
 }

@@ -176,11 +176,20 @@ TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheSessionKeepsTheValue) {
     LogCapture log;
     Prefs::SetInt("Cash", 50);
     Prefs::SetString("key0", "changed");
-    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "profile " + profile.string() + ": could not save \"Cash\": frozen"));
-    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "profile " + profile.string() + ": could not save \"key0\": frozen"));
+    const std::string tried = "; saving is tried again";
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "profile " + profile.string() + ": could not save \"Cash\": frozen" + tried));
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "profile " + profile.string() + ": could not save \"key0\": frozen" + tried));
     EXPECT_EQ(Prefs::GetInt("Cash"), 50);
     EXPECT_EQ(Prefs::GetString("key0"), "changed");
     EXPECT_EQ(RawDb(profile).ValueOf("Cash"), "");
+    EXPECT_EQ(Prefs::SaveProblem(), "could not save \"key0\": frozen");
+
+    // Once the file takes writes again, what the session changed reaches it, and only that.
+    RawDb(profile).Exec("DROP TRIGGER frozen_insert; DROP TRIGGER frozen_update;");
+    Prefs::Close();
+    EXPECT_TRUE(log.Mentions("saving works again"));
+    EXPECT_EQ(RawDb(profile).ValueOf("Cash"), "integer 50");
+    EXPECT_EQ(RawDb(profile).ValueOf("key0"), "text changed");
 }
 
 TEST_F(PrefsTest, APathThatCannotHoldAProfileFallsBackToMemory) {
@@ -207,6 +216,36 @@ TEST_F(PrefsTest, APathThatCannotHoldAProfileFallsBackToMemory) {
     }
     EXPECT_EQ(ReadBytes(blocker), "mine");
     EXPECT_TRUE(fs::is_directory(asFolder));
+}
+
+// Nothing can be created beside the profile (here its -shm is blocked by a folder, as a full or
+// read-only file system blocks it): what the file holds is still read, the session goes on, and
+// once writing works again the changes reach the file.
+TEST_F(PrefsTest, AProfileThatCannotBeWrittenIsReadAndSavedOnceItCanBe) {
+    ASSERT_TRUE(Prefs::Open(profile));
+    Prefs::SetInt("Cash", 1234);
+    Prefs::SetInt("LevelNo", 7);
+    Prefs::Close();
+    const fs::path blocker = profile.string() + "-shm";
+    fs::create_directory(blocker);
+
+    LogCapture log;
+    ASSERT_TRUE(Prefs::Open(profile));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 1234);
+    EXPECT_EQ(Prefs::GetInt("LevelNo"), 7);
+    EXPECT_FALSE(Prefs::SaveProblem().empty());
+    EXPECT_TRUE(log.Mentions("profile " + profile.string() + " cannot be saved"));
+    Prefs::SetInt("Cash", 1284);
+    EXPECT_EQ(Prefs::GetInt("Cash"), 1284);
+    EXPECT_TRUE(SetAsideFiles(profile).empty());
+
+    fs::remove(blocker);
+    Prefs::Close();  // the last try to save
+    EXPECT_TRUE(log.Mentions("saving works again"));
+    ASSERT_TRUE(Prefs::Open(profile));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 1284);
+    EXPECT_EQ(Prefs::GetInt("LevelNo"), 7);
+    EXPECT_EQ(Prefs::SaveProblem(), "");
 }
 
 TEST_F(PrefsTest, AProfileLockedByAnotherProgramIsLeftAlone) {

@@ -1,6 +1,10 @@
 #include "vehicle_test_support.h"
 
 #include "platform/core/clock.h"
+#include "platform/core/instance_list.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_loader.h"
+#include "platform/vehicle/vehicle_dashboard.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 #include <string>
@@ -121,6 +125,32 @@ TEST_F(VehicleControllerTest, ActivePlayerIsTheFirstControllerActiveInTheHierarc
     Destroy(inHiddenLevel->gameObject());
     Frames();
     EXPECT_EQ(VehicleController::ActivePlayer(), first);
+}
+
+// Scenes are built on a loader thread while the game runs: building one must not
+// touch the lists the running game walks every frame; joining the scene does.
+TEST_F(VehicleControllerTest, ABuiltSceneJoinsTheLiveListsOnlyWhenActivated) {
+    SceneBuild build = SceneLoader::LoadText(R"({"objects": [{"name": "Truck", "components": [
+        {"type": "VehicleController"}]}, {"name": "Dash", "active": false, "components": [
+        {"type": "VehicleDashboard"}]}]})", "lists_test.json");
+    ASSERT_TRUE(build.ok()) << build.ErrorText();
+    EXPECT_TRUE(InstanceList<VehicleController>::All().empty());
+    EXPECT_TRUE(InstanceList<VehicleDashboard>::All().empty());
+
+    engine.ReplaceActiveScene(std::make_unique<Scene>("Lists", -1), std::move(build.roots));
+    ASSERT_EQ(InstanceList<VehicleController>::All().size(), 1u);
+    EXPECT_EQ(VehicleController::ActivePlayer(), InstanceList<VehicleController>::All().front());
+    // An inactive dashboard is still found: its gear buttons work while its canvas is hidden.
+    ASSERT_EQ(InstanceList<VehicleDashboard>::All().size(), 1u);
+    EXPECT_EQ(VehicleDashboard::Instance(), InstanceList<VehicleDashboard>::All().front());
+
+    engine.ReplaceActiveScene(std::make_unique<Scene>("Empty", -1));
+    EXPECT_TRUE(InstanceList<VehicleController>::All().empty());
+    EXPECT_TRUE(InstanceList<VehicleDashboard>::All().empty());
+
+    // A build that is dropped unactivated leaves nothing behind either.
+    { SceneLoader::LoadText(R"({"objects": [{"name": "Bus", "components": [{"type": "VehicleController"}]}]})", "x.json"); }
+    EXPECT_TRUE(InstanceList<VehicleController>::All().empty());
 }
 
 TEST_F(VehicleControllerTest, SceneDataSetsTheFieldsByName) {
