@@ -3,6 +3,7 @@
 #include "platform/core/content.h"
 #include "platform/core/log.h"
 #include "platform/sdk/sdk.h"
+#include "platform/system/reachability.h"
 
 #include <SDL.h>
 
@@ -33,6 +34,8 @@ int WatchAppState(void*, SDL_Event* e) {
 
 std::string GameServices::Start(const Options& options, const std::filesystem::path& profile, Engine& engine) {
     if (sdks_) return {};
+    // The network check's first answer is taken while the game loads, not in a frame.
+    WarmUpReachability();
     AdsConfig config;
     const auto file = options.adsConfig ? *options.adsConfig : Content::Root() / "config" / "ads.json";
     if (options.adsConfig || std::filesystem::exists(file)) {

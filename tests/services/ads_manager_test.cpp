@@ -325,15 +325,23 @@ TEST_F(AdsManagerTest, OnlyTheLatestInternetCheckIsAnswered) {
     test::EnvGuard noProxy{"no_proxy", "127.0.0.1,localhost"};
     test::EnvGuard noProxyUpper{"NO_PROXY", "127.0.0.1,localhost"};
     LocalHttpServer server(ServerMode::RepeatLast, {HttpResponse(200, "ok")});
+    // No answer before both checks are asked: the first is surely still
+    // running when the second cancels it, however the threads are scheduled.
+    server.Hold();
     StartSdks({{"reachabilityUrl", server.Url("/check")}});
     SetReachabilityOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     AdsManager& ads = MakeFacade();
     Frames(1);
+    const size_t otherRoutines = engine.scheduler().RunningCount(ads);
     Answers first, second;
     ads.InternetConnection(first.Callback());
     ads.InternetConnection(second.Callback());
-    ASSERT_TRUE(RunUntilAnswered([&] { return !second.got.empty(); }));
-    Frames(5);
+    ASSERT_EQ(engine.scheduler().RunningCount(ads), otherRoutines + 2);  // both wait on their request
+    server.Release();
+    // Both requests come back and both checks end; only the second answers.
+    ASSERT_TRUE(RunUntilAnswered(
+        [&] { return !second.got.empty() && engine.scheduler().RunningCount(ads) == otherRoutines; }));
+    EXPECT_EQ(server.connections(), 2);
     EXPECT_EQ(second.got, std::vector<bool>{true});
     EXPECT_TRUE(first.got.empty());
 

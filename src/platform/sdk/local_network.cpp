@@ -22,7 +22,8 @@ void LocalNetwork::After(double delay, std::function<void()> task) {
         std::lock_guard lock(mutex_);
         tasks_.emplace(std::make_pair(now_ + std::max(0.0, delay), ++sequence_), Task{epoch_, std::move(task)});
     }
-    wake_.notify_all();
+    // No wake-up: nothing handed over now can run before the next Advance,
+    // which wakes the worker when this comes due.
 }
 
 // The earliest task is enough to look at: any task handed over later has a
@@ -37,7 +38,8 @@ void LocalNetwork::Advance(double seconds) {
     std::unique_lock lock(mutex_);
     now_ += std::max(0.0, seconds);
     ++epoch_;
-    wake_.notify_all();
+    // Most frames nothing is due: the worker sleeps on through them.
+    if (DueLocked()) WakeLocked();
     // Work that a task hands over waits for the next Advance.
     idle_.wait(lock, [&] { return stop_ || (!running_ && !DueLocked()); });
 }
@@ -45,6 +47,16 @@ void LocalNetwork::Advance(double seconds) {
 double LocalNetwork::Now() const {
     std::lock_guard lock(mutex_);
     return now_;
+}
+
+void LocalNetwork::WakeLocked() {
+    ++wakeups_;
+    wake_.notify_one();
+}
+
+uint64_t LocalNetwork::Wakeups() const {
+    std::lock_guard lock(mutex_);
+    return wakeups_;
 }
 
 size_t LocalNetwork::Pending() const {

@@ -31,6 +31,9 @@ public:
     void Advance(double seconds);
     double Now() const;
     size_t Pending() const;
+    // Times the worker has been woken for work. Each costs a thread switch
+    // or two, so only an Advance that brings work due wakes it.
+    uint64_t Wakeups() const;
 
     // Seeded draws for the SDKs' decisions (fill, failures, revenue).
     bool Chance(double probability);
@@ -42,6 +45,7 @@ public:
 private:
     void Run();
     bool DueLocked() const;
+    void WakeLocked();
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -54,6 +58,7 @@ private:
     uint64_t epoch_ = 0;
     uint64_t sequence_ = 0;
     double now_ = 0;
+    uint64_t wakeups_ = 0;
     bool running_ = false;  // the worker is inside a task
     bool stop_ = false;
     std::mutex randomMutex_;

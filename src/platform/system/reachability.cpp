@@ -1,9 +1,11 @@
 #include "platform/system/reachability.h"
 
 #include "platform/core/log.h"
+#include "platform/system/reachability_cache.h"
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -49,6 +51,7 @@ bool IsRoutableAddress(int family, const std::string& text) {
 
 // -1 is "no override"; otherwise the enum's value.
 std::atomic<int> reachabilityOverride{-1};
+std::atomic<uint64_t> systemAsks{0};
 
 std::vector<InterfaceAddress> ListInterfaces() {
     std::vector<InterfaceAddress> list;
@@ -69,6 +72,12 @@ std::vector<InterfaceAddress> ListInterfaces() {
     }
     freeifaddrs(head);
     return list;
+}
+
+// The game's one cache; its thread is joined when the process ends.
+const ReachabilityCache& SharedCache() {
+    static const ReachabilityCache cache(AskSystemReachability, std::chrono::seconds(1));
+    return cache;
 }
 
 }  // namespace
@@ -93,10 +102,19 @@ NetworkReachability ClassifyReachability(const std::vector<InterfaceAddress>& ad
     return carrier ? NetworkReachability::ReachableViaCarrierDataNetwork : NetworkReachability::NotReachable;
 }
 
-NetworkReachability InternetReachability() {
-    if (const int pinned = reachabilityOverride.load(); pinned >= 0) return static_cast<NetworkReachability>(pinned);
+NetworkReachability AskSystemReachability() {
+    systemAsks.fetch_add(1, std::memory_order_relaxed);
     return ClassifyReachability(ListInterfaces());
 }
+
+uint64_t SystemReachabilityAsks() { return systemAsks.load(std::memory_order_relaxed); }
+
+NetworkReachability InternetReachability() {
+    if (const int pinned = reachabilityOverride.load(); pinned >= 0) return static_cast<NetworkReachability>(pinned);
+    return SharedCache().Get();
+}
+
+void WarmUpReachability() { SharedCache(); }
 
 void SetReachabilityOverride(std::optional<NetworkReachability> reachability) {
     reachabilityOverride.store(reachability ? static_cast<int>(*reachability) : -1);

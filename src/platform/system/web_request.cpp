@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -69,6 +70,14 @@ private:
     CURL* handle_;
 };
 
+// Bytes no URL may hold; curl refuses the other control characters itself,
+// but only once a worker has been started for the transfer.
+std::string ByteRefusal(std::string_view url) {
+    if (url.find('\0') != std::string_view::npos) return "URL contains a NUL byte";
+    if (HasControlOrSpace(url)) return "URL contains a space or control character";
+    return {};
+}
+
 }  // namespace
 
 WebRequest::WebRequest(std::string url, double timeoutSeconds)
@@ -76,6 +85,14 @@ WebRequest::WebRequest(std::string url, double timeoutSeconds)
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSeconds) {
     std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), timeoutSeconds));
+    // libcurl reads the URL as a C string: everything after a NUL would be
+    // dropped and a different address fetched, so such a URL is never sent.
+    if (const std::string refusal = ByteRefusal(request->url_); !refusal.empty()) {
+        Log::Warning("WebRequest: refused {} ({})", UrlForLog(request->url_), refusal);
+        request->SetProgress(1.f);
+        request->Finish(refusal);
+        return request;
+    }
     const auto parts = SplitUrl(request->url_);
     if (!parts || (parts->scheme != "http" && parts->scheme != "https")) {
         const std::string scheme = parts ? parts->scheme : std::string("(none)");

@@ -15,8 +15,9 @@ public:
     static constexpr size_t kMaxBodyBytes = 1024 * 1024;
     static constexpr long kMaxRedirects = 5;
 
-    // Starts at once on a worker thread. A URL that is not http or https, or a
-    // time limit that is not positive, finishes with an error before returning.
+    // Starts at once on a worker thread. A URL that is not http or https, or
+    // holds a NUL, a space or a control character, or a time limit that is not
+    // positive, finishes with an error before returning; nothing is sent.
     static std::shared_ptr<WebRequest> Get(std::string url, double timeoutSeconds = 10);
 
     WebRequest(const WebRequest&) = delete;

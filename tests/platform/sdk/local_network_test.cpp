@@ -63,3 +63,19 @@ TEST(LocalNetworkTest, TheSameSeedDrawsTheSameAndATaskThatThrowsIsContained) {
     a.Advance(0);
     EXPECT_TRUE(after);
 }
+
+// Ten seconds of frames with one task due midway: the worker is woken for
+// that task and for nothing else, neither by frames nor by hand-overs.
+TEST(LocalNetworkTest, FramesWithNothingDueLeaveTheWorkerAsleep) {
+    LocalNetwork network;
+    int ranAtFrame = -1;  // written by the worker inside Advance, read between them
+    int frame = 0;
+    network.After(5.0, [&] { ranAtFrame = frame; });
+    for (; frame < 600; ++frame) {
+        network.Advance(1.0 / 60.0);
+        if (frame % 60 == 0) network.After(100.0, [] {});  // handed over, never due here
+    }
+    EXPECT_EQ(ranAtFrame, 299);  // 300 frames of 1/60 s make 5 s
+    EXPECT_EQ(network.Wakeups(), 1u);
+    EXPECT_EQ(network.Pending(), 10u);
+}

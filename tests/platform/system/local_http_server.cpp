@@ -51,12 +51,36 @@ LocalHttpServer::LocalHttpServer(ServerMode mode, std::vector<std::string> respo
 }
 
 LocalHttpServer::~LocalHttpServer() {
+    {
+        std::lock_guard lock(gateMutex_);
+        stopping_ = true;
+    }
+    gate_.notify_all();
     const char stop = 's';
     [[maybe_unused]] const ssize_t n = write(stopPipe_[1], &stop, 1);
     thread_.join();
     close(listenFd_);
     close(stopPipe_[0]);
     close(stopPipe_[1]);
+}
+
+void LocalHttpServer::Hold() {
+    std::lock_guard lock(gateMutex_);
+    held_ = true;
+}
+
+void LocalHttpServer::Release() {
+    {
+        std::lock_guard lock(gateMutex_);
+        held_ = false;
+    }
+    gate_.notify_all();
+}
+
+bool LocalHttpServer::WaitForRelease() {
+    std::unique_lock lock(gateMutex_);
+    gate_.wait(lock, [&] { return !held_ || stopping_; });
+    return !stopping_;
 }
 
 std::string LocalHttpServer::Url(const std::string& path) const {
@@ -100,6 +124,7 @@ void LocalHttpServer::Answer(int client, const std::string& response) {
         if (n <= 0) return;
         head.append(buffer, static_cast<size_t>(n));
     }
+    if (!WaitForRelease()) return;
     size_t sent = 0;
     while (sent < response.size()) {
         // MSG_NOSIGNAL: a client that stops reading must not kill the test with SIGPIPE.

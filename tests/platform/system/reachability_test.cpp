@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <net/if.h>
 #include <sys/socket.h>
 
@@ -61,6 +63,18 @@ TEST(ReachabilityTest, OverrideWinsUntilCleared) {
         EXPECT_EQ(InternetReachability(), pinned);
     }
     SetReachabilityOverride(std::nullopt);
+}
+
+// Frames read the network every time; the system is asked about once a
+// second however fast they come (the bound allows for a slow machine).
+TEST(ReachabilityTest, ReadsInEveryFrameAskTheSystemAtMostOnceASecond) {
+    SetReachabilityOverride(std::nullopt);
+    InternetReachability();  // the first answer may be waited for
+    const uint64_t before = SystemReachabilityAsks();
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 20000; ++frame) InternetReachability();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(SystemReachabilityAsks() - before, 1 + static_cast<uint64_t>(seconds));
 }
 
 }  // namespace

@@ -103,6 +103,34 @@ TEST_F(WebRequestTest, NonWebSchemesFailAtOnce) {
     }
 }
 
+// The server answers anything, so a request that reached it would succeed.
+TEST_F(WebRequestTest, UrlWithANulOrControlByteIsRefusedUnsent) {
+    test::LocalHttpServer server(test::ServerMode::RepeatLast, {test::HttpResponse(200, "fetched")});
+    using namespace std::string_literals;
+    const struct {
+        const char* label;
+        std::string url;
+        const char* error;
+    } cases[] = {
+        {"NUL in the path", server.Url("/check") + "\0/../admin"s, "URL contains a NUL byte"},
+        {"NUL ends the URL", server.Url("/") + "\0"s, "URL contains a NUL byte"},
+        {"NUL in the host", "http://127.0.0.1\0.example.com/"s, "URL contains a NUL byte"},
+        {"NUL in the scheme", "ht\0tp://127.0.0.1/"s, "URL contains a NUL byte"},
+        {"space", server.Url("/a b"), "URL contains a space or control character"},
+        {"line break", server.Url("/a\r\nX-Extra: 1"), "URL contains a space or control character"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        LogCapture capture;
+        const auto request = WebRequest::Get(c.url, 5);
+        ASSERT_TRUE(request->isDone());
+        EXPECT_EQ(request->error(), c.error);
+        EXPECT_EQ(request->text(), "");
+        EXPECT_TRUE(capture.Mentions(std::string("(") + c.error + ")"));
+    }
+    EXPECT_EQ(server.connections(), 0);
+}
+
 TEST_F(WebRequestTest, NonPositiveTimeLimitFailsAtOnce) {
     for (const double limit : {0.0, -1.0, std::nan("")}) {
         SCOPED_TRACE(limit);
