@@ -10,6 +10,7 @@
 #include "platform/core/reflection.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
 #include "platform/sdk/local_sdks.h"
 
@@ -23,6 +24,9 @@ namespace wt {
 namespace {
 
 using Json = nlohmann::json;
+
+// Slower than this (m/s) a body counts as standing still: a vehicle settling on its springs still creeps.
+constexpr double kStillSpeed = 0.05;
 
 std::string Mismatch(const std::string& expected, const std::string& found) {
     return "expected " + expected + ", found " + found;
@@ -172,6 +176,20 @@ ScriptCheck ParseScriptCondition(const ScriptConditionLine& at, Game& game, cons
         const double degrees = w.size() == 5 ? ParseNumber(w[4], "DEGREES") : 1.0;
         if (degrees <= 0 || degrees > 180) throw std::runtime_error("DEGREES must be more than 0 and at most 180, not " + w[4]);
         return [path, target, degrees] { return CheckFacing(path, target, degrees); };
+    }
+    if (what == "still") {
+        need(3, "still PATH");
+        const std::string path = w[2];
+        return [path] {
+            auto* body = ScriptObject(path)->GetComponent<Rigidbody>();
+            if (!body) throw std::runtime_error(path + ": has no Rigidbody");
+            const Vector3 v = body->velocity();
+            const double speed = std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z);
+            if (speed < kStillSpeed) return std::string();
+            char found[48];
+            std::snprintf(found, sizeof found, "%.2f m/s", speed);
+            return Mismatch(path + " standing still", found);
+        };
     }
     if (what == "near" || what == "far") {
         need(5, what + " PATH TARGET METRES");

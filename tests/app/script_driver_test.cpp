@@ -308,6 +308,34 @@ TEST_F(ScriptTest, NearAndFarMeasureTheGroundDistance) {
     }
 }
 
+#include "platform/physics/rigidbody.h"
+
+TEST_F(ScriptTest, StillReadsTheBodysSpeed) {
+    ASSERT_EQ(Run("load Counting\n"), 0) << err_.str();
+    auto* body = CreateGameObject("Cart")->AddComponent<Rigidbody>();
+    body->SetKinematic(true);  // no gravity pulling it along between the checks
+    CreateGameObject("Post");
+    struct Case {
+        Vector3 velocity;
+        const char* line;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, "expect still Cart", 0, ""},
+        {{0.02f, 0, 0.02f}, "expect still Cart", 0, ""},
+        {{0.3f, 0, 0.4f}, "expect still Cart", 1, "t.wts:1: expected Cart standing still, found 0.50 m/s"},
+        {{0, -0.1f, 0}, "expect still Cart", 1, "found 0.10 m/s"},
+        {{0, 0, 0}, "expect still Post", 1, "t.wts:1: Post: has no Rigidbody"},
+        {{0, 0, 0}, "expect still", 1, "t.wts:1: usage: expect still PATH"},
+    };
+    for (const Case& c : cases) {
+        body->SetVelocity(c.velocity);
+        EXPECT_EQ(Run(c.line), c.status) << c.line << "\n" << err_.str();
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.line << "\ngot: " << err_.str();
+    }
+}
+
 // A wait runs frames until its condition holds and stops on the first frame it does, so a script
 // reaches a goal at whatever frame the game gets there.
 TEST_F(ScriptTest, WaitStopsOnTheFrameTheConditionHolds) {
