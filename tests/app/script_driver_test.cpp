@@ -77,6 +77,17 @@ protected:
         return driver.RunText(script, "t.wts");
     }
 
+    // One script line, the status it ends with and a piece of what it prints on the error stream.
+    struct LineCase {
+        const char* line;
+        int status;
+        const char* message;
+    };
+    void ExpectLine(const LineCase& c) {
+        EXPECT_EQ(Run(c.line), c.status) << c.line << "\n" << err_.str();
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.line << "\ngot: " << err_.str();
+    }
+
     std::filesystem::path dir_;
     Game game_;
     std::ostringstream out_, err_;
@@ -262,12 +273,7 @@ TEST_F(ScriptTest, FacingTakesATolerance) {
     truck->SetPosition({0, 0, 0});
     Transform* gate = CreateGameObject("Gate")->transform();
     gate->SetPosition(Bearing({0, 0, 0}, 0.3f, 100, 0));
-    struct Case {
-        const char* line;
-        int status;
-        const char* message;
-    };
-    const Case cases[] = {
+    const LineCase cases[] = {
         {"expect facing Cab Gate", 0, ""},
         {"expect facing Cab Gate 0.5", 0, ""},
         {"expect facing Cab Gate 0.2", 1, "t.wts:1: expected Cab facing Gate, found heading 0.0 degrees, the target bearing 0.3"},
@@ -275,10 +281,7 @@ TEST_F(ScriptTest, FacingTakesATolerance) {
         {"expect facing Cab Gate wide", 1, "t.wts:1: DEGREES must be a number"},
         {"expect facing Cab Gate 1 2", 1, "usage: expect facing PATH TARGET [DEGREES]"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Run(c.line), c.status) << c.line << "\n" << err_.str();
-        EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.line << "\ngot: " << err_.str();
-    }
+    for (const LineCase& c : cases) ExpectLine(c);
 }
 
 TEST_F(ScriptTest, NearAndFarMeasureTheGroundDistance) {
@@ -286,12 +289,7 @@ TEST_F(ScriptTest, NearAndFarMeasureTheGroundDistance) {
     CreateGameObject("Cab")->transform()->SetPosition({0, 0, 0});
     // Ten metres up and five across: only the five count.
     CreateGameObject("Pad")->transform()->SetPosition({3, 10, 4});
-    struct Case {
-        const char* line;
-        int status;
-        const char* message;
-    };
-    const Case cases[] = {
+    const LineCase cases[] = {
         {"expect near Cab Pad 5", 0, ""},
         {"expect near Pad Cab 5.5", 0, ""},
         {"expect near Cab Pad 4.9", 1, "t.wts:1: expected Cab within 4.9 m of Pad, found 5.00 m apart"},
@@ -302,10 +300,7 @@ TEST_F(ScriptTest, NearAndFarMeasureTheGroundDistance) {
         {"expect near Cab Pad -1", 1, "t.wts:1: METRES must not be negative, not -1"},
         {"expect near Cab Pad", 1, "t.wts:1: usage: expect near PATH TARGET METRES"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Run(c.line), c.status) << c.line << "\n" << err_.str();
-        EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.line << "\ngot: " << err_.str();
-    }
+    for (const LineCase& c : cases) ExpectLine(c);
 }
 
 #include "platform/physics/rigidbody.h"
@@ -317,22 +312,19 @@ TEST_F(ScriptTest, StillReadsTheBodysSpeed) {
     CreateGameObject("Post");
     struct Case {
         Vector3 velocity;
-        const char* line;
-        int status;
-        const char* message;
+        LineCase expect;
     };
     const Case cases[] = {
-        {{0, 0, 0}, "expect still Cart", 0, ""},
-        {{0.02f, 0, 0.02f}, "expect still Cart", 0, ""},
-        {{0.3f, 0, 0.4f}, "expect still Cart", 1, "t.wts:1: expected Cart standing still, found 0.50 m/s"},
-        {{0, -0.1f, 0}, "expect still Cart", 1, "found 0.10 m/s"},
-        {{0, 0, 0}, "expect still Post", 1, "t.wts:1: Post: has no Rigidbody"},
-        {{0, 0, 0}, "expect still", 1, "t.wts:1: usage: expect still PATH"},
+        {{0, 0, 0}, {"expect still Cart", 0, ""}},
+        {{0.02f, 0, 0.02f}, {"expect still Cart", 0, ""}},
+        {{0.3f, 0, 0.4f}, {"expect still Cart", 1, "t.wts:1: expected Cart standing still, found 0.50 m/s"}},
+        {{0, -0.1f, 0}, {"expect still Cart", 1, "found 0.10 m/s"}},
+        {{0, 0, 0}, {"expect still Post", 1, "t.wts:1: Post: has no Rigidbody"}},
+        {{0, 0, 0}, {"expect still", 1, "t.wts:1: usage: expect still PATH"}},
     };
     for (const Case& c : cases) {
         body->SetVelocity(c.velocity);
-        EXPECT_EQ(Run(c.line), c.status) << c.line << "\n" << err_.str();
-        EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.line << "\ngot: " << err_.str();
+        ExpectLine(c.expect);
     }
 }
 
