@@ -23,6 +23,26 @@
 #include <string_view>
 
 namespace wt {
+namespace {
+
+// A scene of the list by its index or its name.
+std::optional<int> SceneChoice(const SceneManager& scenes, const std::string& asked) {
+    int index = -1;
+    auto [end, ec] = std::from_chars(asked.data(), asked.data() + asked.size(), index);
+    if (ec != std::errc() || end != asked.data() + asked.size()) return scenes.IndexOf(asked);
+    if (index < 0 || index >= static_cast<int>(scenes.list().size())) return std::nullopt;
+    return index;
+}
+
+// "0 Boot, 1 MainMenu, 2 GamePlay"
+std::string SceneListText(const SceneManager& scenes) {
+    std::string text;
+    for (size_t i = 0; i < scenes.list().size(); ++i)
+        text += (i ? ", " : "") + std::to_string(i) + " " + scenes.list()[i].name;
+    return text;
+}
+
+}  // namespace
 
 Game::Game() {
     RegisterAllTypes();
@@ -58,8 +78,14 @@ std::string Game::OpenWindow(const Options& options) {
     wo.preferEs = gl && std::string_view(gl) == "es";
     window_ = std::make_unique<Window>();
     if (std::string e = window_->Open(wo); !e.empty()) {
+        if (window_->noDisplay()) {
+            startStatus_ = 2;
+            e += ": run with --headless to play without a window, or with SDL_VIDEODRIVER=offscreen to draw off screen";
+        } else if (!offscreen) {
+            e += " (run with --headless to play without a window)";
+        }
         window_.reset();
-        return e + (offscreen ? "" : " (run with --headless to play without a window)");
+        return e;
     }
     events_ = std::make_unique<WindowEvents>();
     render_ = std::make_shared<RenderSystem>(*window_);
@@ -94,6 +120,7 @@ std::string Game::OpenWindow(const Options& options) {
 }
 
 std::string Game::Start(const Options& options, bool loadBootScene) {
+    startStatus_ = 1;
     if (options.content) Content::SetRoot(*options.content);
     const auto profile = options.profile ? *options.profile : Prefs::DefaultPath();
     Log::Info("worktruck {}: content {}, profile {}", WT_VERSION, Content::Root().string(), profile.string());
@@ -108,15 +135,13 @@ std::string Game::Start(const Options& options, bool loadBootScene) {
     const auto listFile = Content::Root() / "scenes.json";
     if (!scenes.LoadList(listFile)) return "cannot read the scene list " + listFile.string();
     if (!options.scene && !loadBootScene) return {};
-    std::string scene = options.scene.value_or("0");
-    int index = -1;
-    auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-    if (ec != std::errc() || end != scene.data() + scene.size()) {
-        auto found = scenes.IndexOf(scene);
-        if (!found) return "scene \"" + scene + "\" is not in the scene list";
-        index = *found;
+    const std::string scene = options.scene.value_or("0");
+    const std::optional<int> index = SceneChoice(scenes, scene);
+    if (!index) {
+        startStatus_ = 2;
+        return "--scene: \"" + scene + "\" is not in the scene list (" + SceneListText(scenes) + ")";
     }
-    return scenes.LoadSceneNow(index);
+    return scenes.LoadSceneNow(*index);
 }
 
 void Game::PollWindow() {

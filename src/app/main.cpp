@@ -31,9 +31,10 @@ int main(int argc, char** argv) {
     std::string error = game.Start(options, !options.script);
     if (!error.empty()) {
         std::cerr << "worktruck: " << error << "\n";
-        return 1;
+        return game.startStatus();
     }
     if (options.script) {
+        game.RunFrames(options.leadFrames);
         ScriptDriver driver(game, std::cout, std::cerr);
         if (int code = driver.RunFile(*options.script); code != 0) return code;
     }

@@ -17,6 +17,9 @@ struct Options {
     std::optional<double> seconds;
     std::optional<std::filesystem::path> profile;
     std::optional<std::filesystem::path> script;
+    // Frames run before the script's first line: the same script started at another phase of the
+    // physics step against the frames.
+    long leadFrames = 0;
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> adsConfig;  // default: config/ads.json of the content
     std::optional<uint64_t> adsSeed;

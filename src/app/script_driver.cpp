@@ -2,16 +2,16 @@
 
 #include "app/dump.h"
 #include "app/game.h"
+#include "app/script_condition.h"
 #include "app/script_lexer.h"
 #include "app/script_path.h"
+#include "app/script_values.h"
 
-#include "platform/core/clock.h"
 #include "platform/core/collider.h"
 #include "platform/core/game_object.h"
 #include "platform/core/reflection.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
-#include "platform/core/transform.h"
 #include "platform/input/input_system.h"
 #include "platform/input/keys.h"
 #include "platform/prefs/prefs.h"
@@ -21,9 +21,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/joystick.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -33,66 +31,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string Show(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
-// Numbers within a small tolerance, lists and objects member by member.
-bool SameValue(const Json& a, const Json& b) {
-    if (a.is_number() && b.is_number()) {
-        const double x = a.get<double>(), y = b.get<double>();
-        return std::fabs(x - y) <= 1e-4 * std::max(1.0, std::fabs(y));
-    }
-    if (a.is_array() && b.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (!SameValue(a[i], b[i])) return false;
-        return true;
-    }
-    if (a.is_object() && b.is_object()) {
-        if (a.size() != b.size()) return false;
-        for (auto& [k, v] : a.items())
-            if (!b.contains(k) || !SameValue(v, b[k])) return false;
-        return true;
-    }
-    return a == b;
-}
-
-long ParseCount(const std::string& text, const char* what) {
-    long v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < 0)
-        throw std::runtime_error(std::string(what) + " must be a whole number of 0 or more, not \"" + text + "\"");
-    return v;
-}
-
-double ParseNumber(const std::string& text, const char* what) {
-    try {
-        size_t used = 0;
-        double v = std::stod(text, &used);
-        if (used == text.size() && std::isfinite(v)) return v;
-    } catch (const std::exception&) {
-    }
-    throw std::runtime_error(std::string(what) + " must be a number, not \"" + text + "\"");
-}
-
-int ParseInt(const std::string& text, const char* what) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size())
-        throw std::runtime_error(std::string(what) + " must be an integer, not \"" + text + "\"");
-    return v;
-}
-
-bool ParseBool(const std::string& text) {
-    if (text == "true") return true;
-    if (text == "false") return false;
-    throw std::runtime_error("expected true or false, not \"" + text + "\"");
-}
-
-GameObject* ObjectAt(const std::string& path) {
-    PathTarget t = ResolveScriptPath(path);
-    if (t.isValue) throw std::runtime_error(path + ": is a value, not an object");
-    return t.object;
-}
+// A wait longer than this is a script's slip, not a level's pace.
+constexpr double kLongestWait = 3600;
 
 MethodArg ArgFor(ArgKind kind, const std::vector<std::string>& w, size_t index) {
     if (kind == ArgKind::None) {
@@ -184,7 +124,7 @@ void ScriptDriver::Execute(const std::string& line) {
         RunFrames(std::lround(s / Game::kHeadlessFrameTime));
     } else if (cmd == "press") {
         Need(w, 2, "press PATH");
-        GameObject* go = ObjectAt(w[1]);
+        GameObject* go = ScriptObject(w[1]);
         auto* button = go->GetComponent<Button>();
         if (!button) throw std::runtime_error(w[1] + ": has no Button");
         std::string why = button->WhyNotPressable();
@@ -192,7 +132,7 @@ void ScriptDriver::Execute(const std::string& line) {
         button->Press();
     } else if (cmd == "call") {
         if (w.size() < 4 || w.size() > 5) throw std::runtime_error("usage: call PATH COMPONENT METHOD [ARG]");
-        GameObject* go = ObjectAt(w[1]);
+        GameObject* go = ScriptObject(w[1]);
         Component* c = go->GetComponentByTypeName(w[2]);
         if (!c) throw std::runtime_error(w[1] + ": has no " + w[2]);
         const TypeDesc* d = DescOf(*c);
@@ -217,7 +157,7 @@ void ScriptDriver::Execute(const std::string& line) {
         InputOf(game_).SetAxisOverride(w[1], static_cast<float>(ParseNumber(w[2], "VALUE")));
     } else if (cmd == "joystick") {
         Need(w, 4, "joystick PATH X Y");
-        GameObject* go = ObjectAt(w[1]);
+        GameObject* go = ScriptObject(w[1]);
         auto* stick = go->GetComponent<Joystick>();
         if (!stick) throw std::runtime_error(w[1] + ": has no Joystick");
         // As with buttons: a player cannot hold a stick that is not on the screen.
@@ -227,7 +167,7 @@ void ScriptDriver::Execute(const std::string& line) {
         stick->SetAxes(x, static_cast<float>(ParseNumber(w[3], "Y")));
     } else if (cmd == "prefs") {
         if (w.size() == 2 && w[1] == "dump") {
-            out_ << Show(Prefs::Dump()) << "\n";
+            out_ << ShowJson(Prefs::Dump()) << "\n";
         } else if (w.size() == 4 && w[1] == "set-int") {
             Prefs::SetInt(w[2], ParseInt(w[3], "V"));
         } else if (w.size() == 4 && w[1] == "set-string") {
@@ -236,11 +176,13 @@ void ScriptDriver::Execute(const std::string& line) {
             throw std::runtime_error("usage: prefs set-int KEY V | prefs set-string KEY \"V\" | prefs dump");
         }
     } else if (cmd == "expect") {
-        Expect(w, line, words);
+        Expect(line, words);
+    } else if (cmd == "wait") {
+        Wait(line, words);
     } else if (cmd == "trigger") {
         Need(w, 3, "trigger PATH OTHER");
-        GameObject* a = ObjectAt(w[1]);
-        GameObject* b = ObjectAt(w[2]);
+        GameObject* a = ScriptObject(w[1]);
+        GameObject* b = ScriptObject(w[2]);
         auto* ca = a->GetComponent<Collider>();
         auto* cb = b->GetComponent<Collider>();
         if (!ca) throw std::runtime_error(w[1] + ": has no collider");
@@ -268,134 +210,38 @@ void ScriptDriver::Execute(const std::string& line) {
     } else if (cmd == "dump") {
         Need(w, 2, "dump PATH");
         PathTarget t = ResolveScriptPath(w[1]);
-        out_ << Show(t.isValue ? t.value : DumpObject(*t.object)) << "\n";
+        out_ << ShowJson(t.isValue ? t.value : DumpObject(*t.object)) << "\n";
     } else {
         throw std::runtime_error("unknown command " + cmd);
     }
 }
 
-// Every line of the analytics file is known by its event name, or by its
-// kind when it has none ("collection", "user_id", "initialize"...); the
-// names asked for must appear in this order, others may come between.
-void ScriptDriver::ExpectAnalytics(const std::vector<std::string>& names) {
-    LocalSdks* sdks = game_.sdks();
-    if (!sdks) throw std::runtime_error("the game has no analytics");
-    std::ifstream in(sdks->analyticsPath());
-    std::vector<std::string> seen;
-    for (std::string text; std::getline(in, text);) {
-        try {
-            const Json j = Json::parse(text);
-            seen.push_back(j.contains("name") ? j["name"].get<std::string>() : j.value("type", std::string("?")));
-        } catch (const Json::exception&) {
-            seen.push_back("(not JSON)");
-        }
-    }
-    size_t at = 0;
-    for (const std::string& name : names) {
-        while (at < seen.size() && seen[at] != name) ++at;
-        if (at == seen.size()) {
-            std::string found;
-            for (const std::string& s : seen) found += (found.empty() ? "" : ", ") + s;
-            throw std::runtime_error("expected analytics line " + Show(name) + " (in order), found " +
-                                     (found.empty() ? "none" : found));
-        }
-        ++at;
-    }
+void ScriptDriver::Expect(const std::string& line, const std::vector<ScriptWord>& words) {
+    const ScriptCheck check = ParseScriptCondition({line, words, words.size(), ""}, game_, log_);
+    if (std::string mismatch = check(); !mismatch.empty()) throw std::runtime_error(mismatch);
 }
 
-void ScriptDriver::Expect(const std::vector<std::string>& w, const std::string& line,
-                          const std::vector<ScriptWord>& words) {
-    if (w.size() < 2) throw std::runtime_error("usage: expect WHAT ...");
-    const std::string& what = w[1];
-    auto mismatch = [](const std::string& expected, const std::string& found) {
-        return std::runtime_error("expected " + expected + ", found " + found);
-    };
-    if (what == "active" || what == "exists") {
-        Need(w, 4, what == "active" ? "expect active PATH true|false" : "expect exists PATH true|false");
-        const bool want = ParseBool(w[3]);
-        if (what == "exists") {
-            bool found = true;
-            try {
-                ObjectAt(w[2]);
-            } catch (const std::runtime_error&) {
-                found = false;
-            }
-            if (found != want) throw mismatch(w[2] + (want ? " to exist" : " not to exist"), found ? "it" : "none");
-            return;
-        }
-        GameObject* go = ObjectAt(w[2]);
-        if (go->activeInHierarchy() != want)
-            throw mismatch(w[2] + (want ? " active" : " inactive"),
-                           std::string(go->activeInHierarchy() ? "active" : "inactive") +
-                               (go->activeSelf() ? "" : " (switched off itself)"));
-    } else if (what == "text") {
-        Need(w, 4, "expect text PATH \"TEXT\"");
-        PathTarget t = ResolveScriptPath(w[2]);
-        Component* text = t.isValue ? nullptr : t.object->GetComponentByTypeName("Text");
-        if (!text) throw std::runtime_error(w[2] + ": has no Text");
-        const TypeDesc* d = DescOf(*text);
-        std::string found = d->FindField("text")->toJson(*text).get<std::string>();
-        if (found != w[3]) throw mismatch(Show(w[3]), Show(found));
-    } else if (what == "field") {
-        if (w.size() < 6) throw std::runtime_error("usage: expect field PATH COMPONENT FIELD VALUE");
-        GameObject* go = ObjectAt(w[2]);
-        Component* c = go->GetComponentByTypeName(w[3]);
-        if (!c) throw std::runtime_error(w[2] + ": has no " + w[3]);
-        const TypeDesc* d = DescOf(*c);
-        const FieldInfo* f = d ? d->FindField(w[4]) : nullptr;
-        if (!f) throw std::runtime_error(w[3] + " has no field " + w[4]);
-        Json want;
-        const std::string raw = RestOfLine(line, words, 5);
+// Runs frames until the condition holds, checking it before each; a check that cannot be told yet (an
+// object not there yet) counts as not holding.
+void ScriptDriver::Wait(const std::string& line, const std::vector<ScriptWord>& words) {
+    if (words.size() < 3) throw std::runtime_error("usage: wait CONDITION S (as expect takes it; S: seconds at most)");
+    const std::string& limitText = words.back().text;
+    const double limit = ParseNumber(limitText, "S");
+    if (limit <= 0 || limit > kLongestWait)
+        throw std::runtime_error("S must be more than 0 and at most 3600, not " + limitText);
+    const ScriptCheck check = ParseScriptCondition({line, words, words.size() - 1, " S"}, game_, log_);
+    const long frames = std::lround(limit / Game::kHeadlessFrameTime);
+    for (long n = 0;; ++n) {
+        std::string mismatch;
         try {
-            want = Json::parse(raw);
-        } catch (const Json::exception&) {
-            throw std::runtime_error("VALUE must be written as dump prints it (JSON), not " + raw);
+            mismatch = check();
+        } catch (const std::runtime_error& e) {
+            mismatch = e.what();
         }
-        Json found = f->toJson(*c);
-        if (!SameValue(found, want)) throw mismatch(Show(want), Show(found));
-    } else if (what == "facing") {
-        // Seen from above: a guidance arrow is right when its forward axis heads for the goal.
-        Need(w, 4, "expect facing PATH TARGET");
-        const Transform& self = *ObjectAt(w[2])->transform();
-        const Vector3 from = self.position(), to = ObjectAt(w[3])->transform()->position();
-        const Vector3 ahead = self.forward();
-        const double dx = to.x - from.x, dz = to.z - from.z;
-        if (dx * dx + dz * dz < 1e-6) throw std::runtime_error(w[3] + ": is straight above or below " + w[2]);
-        if (ahead.x * ahead.x + ahead.z * ahead.z < 1e-6) throw std::runtime_error(w[2] + ": faces straight up or down");
-        constexpr double kDegrees = 180.0 / 3.14159265358979323846;
-        const double bearing = std::atan2(dx, dz) * kDegrees, heading = std::atan2(ahead.x, ahead.z) * kDegrees;
-        if (std::fabs(std::remainder(heading - bearing, 360.0)) > 1.0) {
-            char found[96];
-            std::snprintf(found, sizeof found, "heading %.1f degrees, the target bearing %.1f", heading, bearing);
-            throw mismatch(w[2] + " facing " + w[3], found);
-        }
-    } else if (what == "prefs-int") {
-        Need(w, 4, "expect prefs-int KEY V");
-        // Read as the game reads it: an absent key is 0.
-        const int want = ParseInt(w[3], "V");
-        const int found = Prefs::GetInt(w[2], 0);
-        if (found != want)
-            throw mismatch(w[2] + " = " + w[3], std::to_string(found) + (Prefs::HasKey(w[2]) ? "" : " (no such key)"));
-    } else if (what == "prefs-string") {
-        Need(w, 4, "expect prefs-string KEY \"V\"");
-        const std::string found = Prefs::GetString(w[2], "");
-        if (found != w[3])
-            throw mismatch(w[2] + " = " + Show(w[3]), Show(found) + (Prefs::HasKey(w[2]) ? "" : " (no such key)"));
-    } else if (what == "scene") {
-        Need(w, 3, "expect scene NAME");
-        if (Scenes::ActiveName() != w[2]) throw mismatch("scene " + w[2], Scenes::ActiveName());
-    } else if (what == "log") {
-        Need(w, 3, "expect log \"TEXT\"");
-        if (!log_.Contains(w[2])) throw mismatch("a log line " + Show(w[2]), "none");
-    } else if (what == "analytics") {
-        if (w.size() < 3) throw std::runtime_error("usage: expect analytics NAME...");
-        ExpectAnalytics(std::vector<std::string>(w.begin() + 2, w.end()));
-    } else if (what == "timescale") {
-        Need(w, 3, "expect timescale X");
-        const double want = ParseNumber(w[2], "X");
-        if (std::fabs(Time::timeScale() - want) > 1e-6) throw mismatch("time scale " + w[2], std::to_string(Time::timeScale()));
-    } else {
-        throw std::runtime_error("unknown expectation " + what);
+        if (mismatch.empty()) return;
+        if (n == frames) throw std::runtime_error("waited " + limitText + " s: " + mismatch);
+        if (Application::QuitRequested()) throw std::runtime_error("the game quit while waiting: " + mismatch);
+        RunFrames(1);
     }
 }
 

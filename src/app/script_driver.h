@@ -25,8 +25,8 @@ private:
         using std::runtime_error::runtime_error;
     };
     void Execute(const std::string& line);
-    void Expect(const std::vector<std::string>& w, const std::string& line, const std::vector<struct ScriptWord>& words);
-    void ExpectAnalytics(const std::vector<std::string>& names);
+    void Expect(const std::string& line, const std::vector<struct ScriptWord>& words);
+    void Wait(const std::string& line, const std::vector<struct ScriptWord>& words);
     void Need(const std::vector<std::string>& w, size_t count, const char* usage) const;
     void RunFrames(long n);
 

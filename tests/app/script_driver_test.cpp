@@ -5,6 +5,7 @@
 
 #include "platform/core/collider.h"
 #include "platform/core/component.h"
+#include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
@@ -24,10 +25,15 @@ public:
     std::string lastOther;
     std::vector<Ref<GameObject>> links;
     float heldVertical = 0;
+    int updates = 0;
+    int spawnAt = -1;  // at this many updates a child "Spawned" appears
 
     void Add(int n) { total += n; }
     void Reset() { total = 0; }
-    void Update() override { heldVertical = Input::GetAxis("Vertical"); }
+    void Update() override {
+        heldVertical = Input::GetAxis("Vertical");
+        if (++updates == spawnAt) CreateGameObject("Spawned", transform());
+    }
     void OnTriggerEnter(Collider& other) override {
         ++triggers;
         lastOther = other.gameObject()->name;
@@ -38,6 +44,8 @@ public:
             .Field("lastOther", &Counter::lastOther)
             .Field("links", &Counter::links)
             .Field("heldVertical", &Counter::heldVertical)
+            .Field("updates", &Counter::updates)
+            .Field("spawnAt", &Counter::spawnAt)
             .Method("Add", &Counter::Add)
             .Method("Reset", &Counter::Reset);
     }
@@ -53,6 +61,7 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         Options o;
+        o.headless = true;  // as scripts run; and no window to open
         o.content = std::filesystem::path(WT_TEST_FIXTURES) / "app";
         o.profile = dir_ / "profile.sqlite";
         ASSERT_EQ(game_.Start(o, false), "");
@@ -66,6 +75,17 @@ protected:
         err_.str("");
         ScriptDriver driver(game_, out_, err_);
         return driver.RunText(script, "t.wts");
+    }
+
+    // One script line, the status it ends with and a piece of what it prints on the error stream.
+    struct LineCase {
+        const char* line;
+        int status;
+        const char* message;
+    };
+    void ExpectLine(const LineCase& c) {
+        EXPECT_EQ(Run(c.line), c.status) << c.line << "\n" << err_.str();
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.line << "\ngot: " << err_.str();
     }
 
     std::filesystem::path dir_;
@@ -170,7 +190,6 @@ TEST_F(ScriptTest, ExpectLogSeesLinesSinceTheScriptStarted) {
     EXPECT_EQ(Run("load 1\nexpect log \"scene Counting loaded\"\n"), 0) << err_.str();
 }
 
-#include "platform/core/object_ops.h"
 #include "platform/ui/joystick.h"
 
 TEST_F(ScriptTest, JoystickHoldsTheStickAtAPath) {
@@ -246,4 +265,141 @@ TEST_F(ScriptTest, FacingComparesHeadingsSeenFromAbove) {
     }
     EXPECT_EQ(Run("expect facing Arrow\n"), 1);
     EXPECT_NE(err_.str().find("usage: expect facing PATH TARGET"), std::string::npos) << err_.str();
+}
+
+TEST_F(ScriptTest, FacingTakesATolerance) {
+    ASSERT_EQ(Run("load Counting\n"), 0) << err_.str();
+    Transform* truck = CreateGameObject("Cab")->transform();
+    truck->SetPosition({0, 0, 0});
+    Transform* gate = CreateGameObject("Gate")->transform();
+    gate->SetPosition(Bearing({0, 0, 0}, 0.3f, 100, 0));
+    const LineCase cases[] = {
+        {"expect facing Cab Gate", 0, ""},
+        {"expect facing Cab Gate 0.5", 0, ""},
+        {"expect facing Cab Gate 0.2", 1, "t.wts:1: expected Cab facing Gate, found heading 0.0 degrees, the target bearing 0.3"},
+        {"expect facing Cab Gate 0", 1, "t.wts:1: DEGREES must be more than 0 and at most 180, not 0"},
+        {"expect facing Cab Gate wide", 1, "t.wts:1: DEGREES must be a number"},
+        {"expect facing Cab Gate 1 2", 1, "usage: expect facing PATH TARGET [DEGREES]"},
+    };
+    for (const LineCase& c : cases) ExpectLine(c);
+}
+
+TEST_F(ScriptTest, NearAndFarMeasureTheGroundDistance) {
+    ASSERT_EQ(Run("load Counting\n"), 0) << err_.str();
+    CreateGameObject("Cab")->transform()->SetPosition({0, 0, 0});
+    // Ten metres up and five across: only the five count.
+    CreateGameObject("Pad")->transform()->SetPosition({3, 10, 4});
+    const LineCase cases[] = {
+        {"expect near Cab Pad 5", 0, ""},
+        {"expect near Pad Cab 5.5", 0, ""},
+        {"expect near Cab Pad 4.9", 1, "t.wts:1: expected Cab within 4.9 m of Pad, found 5.00 m apart"},
+        {"expect far Cab Pad 5", 0, ""},
+        {"expect far Cab Pad 5.1", 1, "t.wts:1: expected Cab at least 5.1 m from Pad, found 5.00 m apart"},
+        {"expect far Cab Pad", 1, "t.wts:1: usage: expect far PATH TARGET METRES"},
+        {"expect near Cab Nowhere 5", 1, "t.wts:1: Nowhere: no object at that path"},
+        {"expect near Cab Pad -1", 1, "t.wts:1: METRES must not be negative, not -1"},
+        {"expect near Cab Pad", 1, "t.wts:1: usage: expect near PATH TARGET METRES"},
+    };
+    for (const LineCase& c : cases) ExpectLine(c);
+}
+
+#include "platform/physics/rigidbody.h"
+
+TEST_F(ScriptTest, StillReadsTheBodysSpeed) {
+    ASSERT_EQ(Run("load Counting\n"), 0) << err_.str();
+    auto* body = CreateGameObject("Cart")->AddComponent<Rigidbody>();
+    body->SetKinematic(true);  // no gravity pulling it along between the checks
+    CreateGameObject("Post");
+    struct Case {
+        Vector3 velocity;
+        LineCase expect;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {"expect still Cart", 0, ""}},
+        {{0.02f, 0, 0.02f}, {"expect still Cart", 0, ""}},
+        {{0.3f, 0, 0.4f}, {"expect still Cart", 1, "t.wts:1: expected Cart standing still, found 0.50 m/s"}},
+        {{0, -0.1f, 0}, {"expect still Cart", 1, "found 0.10 m/s"}},
+        {{0, 0, 0}, {"expect still Post", 1, "t.wts:1: Post: has no Rigidbody"}},
+        {{0, 0, 0}, {"expect still", 1, "t.wts:1: usage: expect still PATH"}},
+    };
+    for (const Case& c : cases) {
+        body->SetVelocity(c.velocity);
+        ExpectLine(c.expect);
+    }
+}
+
+// A wait runs frames until its condition holds and stops on the first frame it does, so a script
+// reaches a goal at whatever frame the game gets there.
+TEST_F(ScriptTest, WaitStopsOnTheFrameTheConditionHolds) {
+    ASSERT_EQ(Run("load Counting\n"), 0) << err_.str();
+    auto* counter = FindByPath("Canvas/Counter")->GetComponent<Counter>();
+    const int start = counter->updates;
+    ASSERT_EQ(Run("wait field Canvas/Counter Counter updates " + std::to_string(start + 30) + " 1\n"), 0) << err_.str();
+    EXPECT_EQ(counter->updates, start + 30);
+    // Already holding: no frame runs.
+    ASSERT_EQ(Run("wait field Canvas/Counter Counter updates " + std::to_string(start + 30) + " 1\n"), 0) << err_.str();
+    EXPECT_EQ(counter->updates, start + 30);
+
+    // An object that is not there yet is waited for like any other state.
+    counter->spawnAt = start + 40;
+    ASSERT_EQ(Run("wait exists Canvas/Counter/Spawned true 1\nexpect field Canvas/Counter Counter updates " +
+                  std::to_string(start + 40) + "\nwait active Canvas/Counter/Spawned true 1\n"),
+              0)
+        << err_.str();
+
+    // Every condition expect knows, each holding at once.
+    const char* holding[] = {
+        "wait active Canvas/Hidden false 1",
+        "wait text Canvas/Title \"Level #  1\" 1",
+        "wait field Truck Counter links [\"Canvas/Title\", \"Canvas/Counter\"] 1   # a list with spaces",
+        "wait scene Counting 1",
+        "wait prefs-int NeverWritten 0 1",
+        "wait prefs-string NeverWritten \"\" 1",
+        "wait timescale 1 1",
+        "wait near Truck Canvas/Counter 1 1",
+    };
+    const int before = counter->updates;
+    for (const char* line : holding) EXPECT_EQ(Run(line), 0) << line << "\n" << err_.str();
+    EXPECT_EQ(counter->updates, before);
+    // The log as the script has seen it: a load's line, then the wait.
+    EXPECT_EQ(Run("load Counting\nwait log \"scene Counting loaded\" 1\n"), 0) << err_.str();
+}
+
+TEST_F(ScriptTest, WaitFailsWithTheLineAndWhatItLastFoundOnceItsTimeIsUp) {
+    ASSERT_EQ(Run("load Counting\n"), 0) << err_.str();
+    auto* counter = FindByPath("Canvas/Counter")->GetComponent<Counter>();
+    int start = counter->updates;
+    EXPECT_EQ(Run("frames 1\nwait active Canvas/Hidden true 0.5\nframes 1\n"), 1);
+    EXPECT_NE(err_.str().find("t.wts:2: waited 0.5 s: expected Canvas/Hidden active, found inactive (switched off itself)"),
+              std::string::npos)
+        << err_.str();
+    // Half a second of 1/60 s frames, after the first line's one; the line after the wait never ran.
+    EXPECT_EQ(counter->updates, start + 1 + 30);
+
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait exists Canvas/Later true 0.1", "t.wts:1: waited 0.1 s: expected Canvas/Later to exist, found none"},
+        {"wait text Canvas/Later \"x\" 0.1", "t.wts:1: waited 0.1 s: Canvas/Later: no object at that path"},
+        {"wait prefs-int Cash 5 0.1", "t.wts:1: waited 0.1 s: expected Cash = 5, found 0 (no such key)"},
+        // Wrongly written waits fail at once.
+        {"wait active Canvas/Hidden true", "t.wts:1: S must be a number, not \"true\""},
+        {"wait active Canvas/Hidden 10", "t.wts:1: usage: wait active PATH true|false S"},
+        {"wait active Canvas/Hidden true 0", "t.wts:1: S must be more than 0 and at most 3600, not 0"},
+        {"wait active Canvas/Hidden true 99999", "t.wts:1: S must be more than 0 and at most 3600, not 99999"},
+        {"wait active Canvas/Hidden maybe 1", "t.wts:1: expected true or false, not \"maybe\""},
+        {"wait field Canvas/Counter Counter total [1, 1", "t.wts:1: VALUE must be written as dump prints it (JSON), not [1,"},
+        {"wait sunrise now 10", "t.wts:1: unknown condition sunrise"},
+        {"wait 10", "t.wts:1: usage: wait CONDITION S"},
+    };
+    for (const Case& c : cases) {
+        start = counter->updates;
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << "script:\n" << c.script << "\ngot: " << err_.str();
+        if (std::string(c.message).find("waited") == std::string::npos) {
+            EXPECT_EQ(counter->updates, start) << c.script;
+        }
+    }
 }

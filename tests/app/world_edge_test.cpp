@@ -24,6 +24,7 @@ protected:
                ("wt-edge-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::remove_all(dir_);
         Options o;
+        o.headless = true;  // as scripts run; and no window to open
         o.content = std::filesystem::path(WT_SOURCE_DIR) / "content";
         o.profile = dir_ / "profile.sqlite";
         ASSERT_EQ(game_.Start(o, false), "");

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 namespace wt {
 namespace {
 
@@ -13,6 +15,15 @@ SDL_GLContext TryContext(SDL_Window* window, int profile, int major, int minor) 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
     return SDL_GL_CreateContext(window);
+}
+
+// With no display to reach, SDL falls back to a driver that shows nothing; one named in
+// SDL_VIDEODRIVER was asked for (off-screen runs) and stands.
+bool ShowsNothing(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && *asked) return false;
+    const std::string_view d = driver ? driver : "";
+    return d == "offscreen" || d == "dummy" || d == "evdev";
 }
 
 std::string Text(GLenum name) {
@@ -36,7 +47,16 @@ std::string Window::Open(const WindowOptions& o) {
     // other desktops do with a high-DPI window; it has to be set before video starts.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
 #endif
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
+    noDisplay_ = false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        noDisplay_ = true;
+        return std::string("no display found (SDL video: ") + SDL_GetError() + ")";
+    }
+    if (!o.hidden && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        noDisplay_ = true;
+        return std::string("no display found (SDL has only its \"") + SDL_GetCurrentVideoDriver() +
+               "\" video driver: DISPLAY and WAYLAND_DISPLAY reach no screen)";
+    }
     // Held once for the whole process (see the destructor): SDL would otherwise unload the driver with
     // the last window.
     static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;

@@ -28,6 +28,8 @@ public:
 
     // Returns an error text naming what failed, empty on success.
     std::string Open(const WindowOptions& options);
+    // The last Open failed because there is no screen to show a window on.
+    bool noDisplay() const { return noDisplay_; }
     bool open() const { return window_ != nullptr; }
 
     void Swap();
@@ -47,6 +49,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::string description_;
+    bool noDisplay_ = false;
 };
 
 }  // namespace wt
