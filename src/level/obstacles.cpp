@@ -131,13 +131,13 @@ void Obstacles::CarStop() {
 
 void Obstacles::Describe(TypeInfo<Obstacles>& t) {
     t.Field("Sun", &Obstacles::Sun)
-        .Field("Scripts", &Obstacles::Scripts)
+        .Field("Scripts", &Obstacles::Scripts).Needed()
         .Field("RigidHurdle", &Obstacles::RigidHurdle)
         .Field("objCol", &Obstacles::objCol)
         .Field("carController", &Obstacles::carController)
         .Field("handbrakeInput", &Obstacles::handbrakeInput)
-        .Field("Confetti1", &Obstacles::Confetti1)
-        .Field("Confetti2", &Obstacles::Confetti2)
+        .Field("Confetti1", &Obstacles::Confetti1).Needed()
+        .Field("Confetti2", &Obstacles::Confetti2).Needed()
         .Field("CashImages", &Obstacles::CashImages)
         .Field("Carpick", &Obstacles::Carpick)
         .Method("LevelCompleteForFireLevel", &Obstacles::LevelCompleteForFireLevel)

@@ -82,14 +82,14 @@ Routine AttachTrailerController::Wait() {
 
 void AttachTrailerController::Describe(TypeInfo<AttachTrailerController>& t) {
     t.Field("trailerRb", &AttachTrailerController::trailerRb)
-        .Field("AttachPointCar", &AttachTrailerController::AttachPointCar)
-        .Field("AttachPointTrailer", &AttachTrailerController::AttachPointTrailer)
-        .Field("Particles", &AttachTrailerController::Particles)
-        .Field("Tutorial", &AttachTrailerController::Tutorial)
-        .Field("CutScene", &AttachTrailerController::CutScene)
-        .Field("Text1", &AttachTrailerController::Text1)
-        .Field("Text2", &AttachTrailerController::Text2)
-        .Field("TextObject", &AttachTrailerController::TextObject)
+        .Field("AttachPointCar", &AttachTrailerController::AttachPointCar).Needed()
+        .Field("AttachPointTrailer", &AttachTrailerController::AttachPointTrailer).Needed()
+        .Field("Particles", &AttachTrailerController::Particles).Needed()
+        .Field("Tutorial", &AttachTrailerController::Tutorial).Needed()
+        .Field("CutScene", &AttachTrailerController::CutScene).Needed()
+        .Field("Text1", &AttachTrailerController::Text1).Needed()
+        .Field("Text2", &AttachTrailerController::Text2).Needed()
+        .Field("TextObject", &AttachTrailerController::TextObject).Needed()
         .Field("configurableJoint", &AttachTrailerController::configurableJoint)
         .Method("Wait", &AttachTrailerController::Wait);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/vehicle/vehicle_dashboard.h"
 #include "platform/core/content.h"
+#include "platform/core/needed_refs.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
 #include "platform/core/transform.h"
@@ -101,4 +102,23 @@ TEST(ShippedContent, GamePlayHasTheDrivingControls) {
         EXPECT_GT(r->anchoredPosition.x, 0.f) << r->gameObject()->name;
     }
     EXPECT_NE(dash->gearScrollbar.Get(), nullptr);
+}
+
+// Every reference a component needs is set in every shipped scene, inactive levels included.
+TEST(ShippedContent, EveryNeededReferenceIsSet) {
+    Log::SetStderrEnabled(false);
+    Game game;
+    Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
+    SceneManager& scenes = game.engine().scenes();
+    ASSERT_TRUE(scenes.LoadList(Content::Root() / "scenes.json"));
+    for (const SceneInfo& s : scenes.list()) {
+        SceneBuild b = SceneLoader::LoadFile(Content::Root() / s.file);
+        ASSERT_TRUE(b.ok()) << s.name << ":\n" << b.ErrorText();
+        std::vector<std::string> empty;
+        for (const auto& root : b.roots)
+            for (std::string& line : EmptyNeededReferences(*root)) empty.push_back(std::move(line));
+        std::string listed;
+        for (const std::string& line : empty) listed += "\n  " + line;
+        EXPECT_TRUE(empty.empty()) << s.file << ":" << listed;
+    }
 }
