@@ -122,3 +122,31 @@ TEST(ShippedContent, EveryNeededReferenceIsSet) {
         EXPECT_TRUE(empty.empty()) << s.file << ":" << listed;
     }
 }
+
+namespace {
+
+// The object itself or one of its parents is a level's vehicle.
+bool IsPartOfAVehicle(const GameObject& go, const GameDesign& gd) {
+    for (const Transform* t = go.transform(); t; t = t->parent())
+        for (const Ref<GameObject>& car : gd.CarsToEnable)
+            if (car.Get() == t->gameObject()) return true;
+    return false;
+}
+
+}  // namespace
+
+// The truck swap after a hitch changes the scenery, never a part of the vehicle the player drives.
+TEST(ShippedContent, TheTruckSwapLeavesEveryPlayersVehicleWhole) {
+    Log::SetStderrEnabled(false);
+    Game game;
+    Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
+    ASSERT_EQ(game.engine().scenes().LoadFileNow(Content::Root() / "scenes/game_play.json", "GamePlay"), "");
+    auto* gd = FindObjectOfType<GameDesign>(true);
+    ASSERT_NE(gd, nullptr);
+    for (auto [field, ref] : {std::pair{"FirstTruck", &gd->FirstTruck}, std::pair{"SecondTruck", &gd->SecondTruck},
+                              std::pair{"OilTenker", &gd->OilTenker}}) {
+        GameObject* swapped = ref->Get();
+        ASSERT_NE(swapped, nullptr) << field;
+        EXPECT_FALSE(IsPartOfAVehicle(*swapped, *gd)) << "GameDesign." << field << " is " << swapped->Path();
+    }
+}
