@@ -1,0 +1,67 @@
+// Whether a body would stand clear of every solid at another pose: code that
+// sets a body down somewhere (a trailer brought to a hitch) must not drop it
+// into a wall, which would throw it out again.
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/shape_collider.h"
+
+#include <algorithm>
+
+namespace wt {
+namespace {
+
+class Overlaps : public btCollisionWorld::ContactResultCallback {
+public:
+    Overlaps(const std::vector<const BodyRecord*>& bodies, std::span<const GameObject* const> passBy, float tolerance)
+        : bodies_(bodies), passBy_(passBy), tolerance_(tolerance) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* tag =
+            static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+        if (!tag) return true;
+        if (tag->collider && tag->collider->trigger) return false;
+        if (tag->body && std::find(bodies_.begin(), bodies_.end(), tag->body) != bodies_.end()) return false;
+        if (tag->collider)
+            for (const Transform* t = tag->collider->transform; t; t = t->parent())
+                if (std::find(passBy_.begin(), passBy_.end(), t->gameObject()) != passBy_.end()) return false;
+        return true;
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() < -tolerance_) blocked = true;
+        return 0;
+    }
+
+    bool blocked = false;
+
+private:
+    const std::vector<const BodyRecord*>& bodies_;
+    std::span<const GameObject* const> passBy_;
+    float tolerance_;
+};
+
+}  // namespace
+
+bool PhysicsWorld::BodyFits(const Rigidbody& rb, const Vector3& position, const Quaternion& rotation,
+                            std::span<const GameObject* const> passBy, float tolerance) {
+    if (structureDirty_) Sync();
+    const BodyRecord* b = BodyAt(*rb.gameObject());
+    if (!b || b->rigidbody != &rb) return true;  // not in the world: nothing to meet
+    const btCollisionShape* shape = b->body->getCollisionShape();
+    if (!shape || shape == &b->empty) return true;
+    std::vector<const BodyRecord*> bodies{b};
+    for (const GameObject* go : passBy)
+        if (go)
+            if (const BodyRecord* other = BodyAt(*go)) bodies.push_back(other);
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btCollisionShape*>(shape));
+    probe.setWorldTransform(btTransform(ToBt(rotation), ToBt(position + rotation * b->comOffset)));
+    Overlaps hits(bodies, passBy, tolerance);
+    world_->contactTest(&probe, hits);
+    return !hits.blocked;
+}
+
+}  // namespace wt
