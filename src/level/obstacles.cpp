@@ -8,6 +8,7 @@
 #include "platform/core/reflection.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/sdk/game_analytics.h"
 #include "platform/sdk/service_hooks.h"
 
@@ -129,10 +130,34 @@ void Obstacles::CarStop() {
     if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetKinematic(true);
 }
 
+Routine Obstacles::ChangeMat(Collision col) {
+    const Ref<GameObject> contacted = col.gameObject;
+    auto renderer = [&contacted]() -> MeshRenderer* {
+        GameObject* go = contacted.Get();
+        return go ? go->GetComponent<MeshRenderer>() : nullptr;
+    };
+    co_await Wait(kFlashSeconds);
+    for (;;) {
+        MeshRenderer* r = renderer();
+        if (!r) co_return;
+        r->material = materialToAssign;
+        co_await Wait(kFlashSeconds);
+        if (!(r = renderer())) co_return;
+        r->material = materialOriginal;
+        co_await Wait(kFlashSeconds);
+    }
+}
+
 void Obstacles::Describe(TypeInfo<Obstacles>& t) {
     t.Field("Sun", &Obstacles::Sun)
+        .Field("materialOriginal", &Obstacles::materialOriginal)
+        .Field("materialToAssign", &Obstacles::materialToAssign)
+        .Field("materialOriginalf", &Obstacles::materialOriginalf)
+        .Field("materialToAssignf", &Obstacles::materialToAssignf)
+        .Field("texture", &Obstacles::texture)
         .Field("Scripts", &Obstacles::Scripts).Needed()
         .Field("RigidHurdle", &Obstacles::RigidHurdle)
+        .Field("mat", &Obstacles::mat)
         .Field("objCol", &Obstacles::objCol)
         .Field("carController", &Obstacles::carController)
         .Field("handbrakeInput", &Obstacles::handbrakeInput)
