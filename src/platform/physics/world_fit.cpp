@@ -1,13 +1,10 @@
 // Whether a body would stand clear of every solid at another pose: code that
 // sets a body down somewhere (a trailer brought to a hitch) must not drop it
 // into a wall, which would throw it out again.
-#include "platform/core/game_object.h"
-#include "platform/core/transform.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shape_collider.h"
-
-#include <algorithm>
+#include "platform/physics/solid_filter.h"
 
 namespace wt {
 namespace {
@@ -18,15 +15,10 @@ public:
         : bodies_(bodies), passBy_(passBy), tolerance_(tolerance) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ContactResultCallback::needsCollision(proxy)) return false;
         auto* tag =
             static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
-        if (!tag) return true;
-        if (tag->collider && tag->collider->trigger) return false;
-        if (tag->body && std::find(bodies_.begin(), bodies_.end(), tag->body) != bodies_.end()) return false;
-        if (tag->collider)
-            for (const Transform* t = tag->collider->transform; t; t = t->parent())
-                if (std::find(passBy_.begin(), passBy_.end(), t->gameObject()) != passBy_.end()) return false;
-        return true;
+        return CountsAsSolid(tag, bodies_, passBy_);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
