@@ -9,6 +9,7 @@
 #include "platform/core/saturating.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/sdk/game_analytics.h"
 #include "platform/sdk/service_hooks.h"
 
@@ -130,15 +131,39 @@ void Obstacles::CarStop() {
     if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetKinematic(true);
 }
 
+Routine Obstacles::ChangeMat(Collision col) {
+    const Ref<GameObject> contacted = col.gameObject;
+    auto renderer = [&contacted]() -> MeshRenderer* {
+        GameObject* go = contacted.Get();
+        return go ? go->GetComponent<MeshRenderer>() : nullptr;
+    };
+    co_await Wait(kFlashSeconds);
+    for (;;) {
+        MeshRenderer* r = renderer();
+        if (!r) co_return;
+        r->material = materialToAssign;
+        co_await Wait(kFlashSeconds);
+        if (!(r = renderer())) co_return;
+        r->material = materialOriginal;
+        co_await Wait(kFlashSeconds);
+    }
+}
+
 void Obstacles::Describe(TypeInfo<Obstacles>& t) {
     t.Field("Sun", &Obstacles::Sun)
-        .Field("Scripts", &Obstacles::Scripts)
+        .Field("materialOriginal", &Obstacles::materialOriginal)
+        .Field("materialToAssign", &Obstacles::materialToAssign)
+        .Field("materialOriginalf", &Obstacles::materialOriginalf)
+        .Field("materialToAssignf", &Obstacles::materialToAssignf)
+        .Field("texture", &Obstacles::texture)
+        .Field("Scripts", &Obstacles::Scripts).Needed()
         .Field("RigidHurdle", &Obstacles::RigidHurdle)
+        .Field("mat", &Obstacles::mat)
         .Field("objCol", &Obstacles::objCol)
         .Field("carController", &Obstacles::carController)
         .Field("handbrakeInput", &Obstacles::handbrakeInput)
-        .Field("Confetti1", &Obstacles::Confetti1)
-        .Field("Confetti2", &Obstacles::Confetti2)
+        .Field("Confetti1", &Obstacles::Confetti1).Needed()
+        .Field("Confetti2", &Obstacles::Confetti2).Needed()
         .Field("CashImages", &Obstacles::CashImages)
         .Field("Carpick", &Obstacles::Carpick)
         .Method("LevelCompleteForFireLevel", &Obstacles::LevelCompleteForFireLevel)

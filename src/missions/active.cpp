@@ -14,9 +14,9 @@ void active::OnTriggerEnter(wt::Collider& other) {
 }
 
 void active::Describe(TypeInfo<active>& t) {
-    t.Field("ActiveCar", &active::ActiveCar)
-        .Field("Deactivecar", &active::Deactivecar)
-        .Field("FinalPoint", &active::FinalPoint);
+    t.Field("ActiveCar", &active::ActiveCar).Needed()
+        .Field("Deactivecar", &active::Deactivecar).Needed()
+        .Field("FinalPoint", &active::FinalPoint).Needed();
 }
 
 }  // namespace wt

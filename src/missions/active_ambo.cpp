@@ -24,14 +24,14 @@ Routine ActiveAmbo::wait() {
 }
 
 void ActiveAmbo::Describe(TypeInfo<ActiveAmbo>& t) {
-    t.Field("text", &ActiveAmbo::text)
-        .Field("testoff", &ActiveAmbo::testoff)
-        .Field("Particles", &ActiveAmbo::Particles)
-        .Field("Particles2", &ActiveAmbo::Particles2)
-        .Field("Particles3", &ActiveAmbo::Particles3)
-        .Field("TextObjective", &ActiveAmbo::TextObjective)
-        .Field("OffVehicles", &ActiveAmbo::OffVehicles)
-        .Field("ActiveVehicles", &ActiveAmbo::ActiveVehicles)
+    t.Field("text", &ActiveAmbo::text).Needed()
+        .Field("testoff", &ActiveAmbo::testoff).Needed()
+        .Field("Particles", &ActiveAmbo::Particles).Needed()
+        .Field("Particles2", &ActiveAmbo::Particles2).Needed()
+        .Field("Particles3", &ActiveAmbo::Particles3).Needed()
+        .Field("TextObjective", &ActiveAmbo::TextObjective).Needed()
+        .Field("OffVehicles", &ActiveAmbo::OffVehicles).Needed()
+        .Field("ActiveVehicles", &ActiveAmbo::ActiveVehicles).Needed()
         .Method("wait", &ActiveAmbo::wait);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/reflection.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 
 namespace wt {
 
@@ -17,8 +18,12 @@ void AttachTrailerController::Start() {
 
 void AttachTrailerController::Update() {
     if (!Input::GetKeyDown(Key::T)) return;
-    if (configurableJoint) Release();
-    else if (trailerRb) Hitch();
+    if (configurableJoint) {
+        Release();
+    } else if (Rigidbody* trailer = trailerRb.Get(); trailer && RoomAtTheHitch()) {
+        BringToTheHitch(*trailer);
+        Hitch();
+    }
 }
 
 void AttachTrailerController::OnTriggerStay(Collider& other) {
@@ -67,6 +72,54 @@ void AttachTrailerController::Hitch() {
     if (Transform* trailerPoint = AttachPointTrailer.Get()) joint->connectedAnchor = trailerPoint->localPosition;
 }
 
+// Where the trailer stands hitched: turned as the truck's hitch point, its own
+// hitch point on the truck's. False when it cannot be moved there (its hitch
+// point is not on it).
+bool AttachTrailerController::HitchPose(const Rigidbody& trailer, Vector3& position, Quaternion& rotation) const {
+    const Transform* carPoint = AttachPointCar.Get();
+    const Transform* trailerPoint = AttachPointTrailer.Get();
+    const Transform* body = trailer.transform();
+    if (!carPoint || !trailerPoint || !trailerPoint->IsChildOf(body)) return false;
+    const Vector3 pointOnBody = glm::inverse(body->rotation()) * (trailerPoint->position() - body->position());
+    rotation = carPoint->rotation();
+    position = carPoint->position() - rotation * pointOnBody;
+    return true;
+}
+
+// The key may hitch a trailer that stands far away (a contact hitch finds it
+// at the hitch already); set down there, it must not land in a wall or a
+// parked vehicle, which would throw both out.
+bool AttachTrailerController::RoomAtTheHitch() const {
+    const Rigidbody* trailer = trailerRb.Get();
+    Vector3 position;
+    Quaternion rotation;
+    if (!trailer || !HitchPose(*trailer, position, rotation)) return true;
+    const GameObject* passBy[] = {gameObject(), trailer->gameObject()};
+    if (Physics::BodyFits(*trailer, position, rotation, passBy, kRoomTolerance)) return true;
+    Log::Debug("no room for the trailer at the hitch");
+    return false;
+}
+
+// A joint left to close a gap yanks the bodies together and throws them: the
+// trailer is set down at the hitch, moving as the truck moves there.
+void AttachTrailerController::BringToTheHitch(Rigidbody& trailer) {
+    Vector3 position;
+    Quaternion rotation;
+    if (!HitchPose(trailer, position, rotation)) return;
+    trailer.transform()->SetPosition(position);
+    trailer.transform()->SetRotation(rotation);
+    if (Rigidbody* truck = gameObject()->GetComponent<Rigidbody>()) {
+        const Vector3 spin = truck->angularVelocity();
+        const Vector3 hitchPoint = AttachPointCar->position();
+        trailer.SetVelocity(truck->velocity() + glm::cross(spin, hitchPoint - truck->worldCenterOfMass()));
+        trailer.SetAngularVelocity(spin);
+    } else {
+        trailer.SetVelocity(Vector3(0.f));
+        trailer.SetAngularVelocity(Vector3(0.f));
+    }
+    trailer.WakeUp();
+}
+
 void AttachTrailerController::Release() {
     Destroy(configurableJoint.Get());
     configurableJoint.Reset();  // gone for this frame too, not only after it ends
@@ -82,14 +135,14 @@ Routine AttachTrailerController::Wait() {
 
 void AttachTrailerController::Describe(TypeInfo<AttachTrailerController>& t) {
     t.Field("trailerRb", &AttachTrailerController::trailerRb)
-        .Field("AttachPointCar", &AttachTrailerController::AttachPointCar)
-        .Field("AttachPointTrailer", &AttachTrailerController::AttachPointTrailer)
-        .Field("Particles", &AttachTrailerController::Particles)
-        .Field("Tutorial", &AttachTrailerController::Tutorial)
-        .Field("CutScene", &AttachTrailerController::CutScene)
-        .Field("Text1", &AttachTrailerController::Text1)
-        .Field("Text2", &AttachTrailerController::Text2)
-        .Field("TextObject", &AttachTrailerController::TextObject)
+        .Field("AttachPointCar", &AttachTrailerController::AttachPointCar).Needed()
+        .Field("AttachPointTrailer", &AttachTrailerController::AttachPointTrailer).Needed()
+        .Field("Particles", &AttachTrailerController::Particles).Needed()
+        .Field("Tutorial", &AttachTrailerController::Tutorial).Needed()
+        .Field("CutScene", &AttachTrailerController::CutScene).Needed()
+        .Field("Text1", &AttachTrailerController::Text1).Needed()
+        .Field("Text2", &AttachTrailerController::Text2).Needed()
+        .Field("TextObject", &AttachTrailerController::TextObject).Needed()
         .Field("configurableJoint", &AttachTrailerController::configurableJoint)
         .Method("Wait", &AttachTrailerController::Wait);
 }

@@ -2,7 +2,8 @@
 // The trailer hitch on the towing vehicle's body: when the trailer's hitch
 // point touches the hitch zone, a joint couples the trailer, the cut scene
 // and instructions show, and two seconds later the level swaps the trucks
-// and shows the tutorial. Key T couples or lets go as well.
+// and shows the tutorial. Key T couples or lets go as well; coupling by key
+// brings the trailer to the hitch wherever it stands, when there is room.
 //
 // The joint goes on this object, so the component belongs on the object that
 // carries the vehicle's Rigidbody, with the hitch zone's trigger collider on
@@ -16,6 +17,9 @@ namespace wt {
 
 class AttachTrailerController : public Component {
 public:
+    // How deep (metres) a trailer set down at the hitch may sink into the ground or a kerb.
+    static constexpr float kRoomTolerance = 0.1f;
+
     Ref<Rigidbody> trailerRb;            // the body to hitch; empty: nothing can be hitched
     Ref<Transform> AttachPointCar;       // child of this body: the joint's anchor
     Ref<Transform> AttachPointTrailer;   // child of the trailer's body: the connected anchor
@@ -40,6 +44,9 @@ protected:
 
 private:
     void Hitch();
+    bool HitchPose(const Rigidbody& trailer, Vector3& position, Quaternion& rotation) const;
+    bool RoomAtTheHitch() const;
+    void BringToTheHitch(Rigidbody& trailer);
     void Release();
 };
 

@@ -20,9 +20,9 @@ Routine CementTruckRotation::wait() {
 }
 
 void CementTruckRotation::Describe(TypeInfo<CementTruckRotation>& t) {
-    t.Field("ConcreteRotation", &CementTruckRotation::ConcreteRotation)
-        .Field("Concreteoff", &CementTruckRotation::Concreteoff)
-        .Field("Finaltag", &CementTruckRotation::Finaltag)
+    t.Field("ConcreteRotation", &CementTruckRotation::ConcreteRotation).Needed()
+        .Field("Concreteoff", &CementTruckRotation::Concreteoff).Needed()
+        .Field("Finaltag", &CementTruckRotation::Finaltag).Needed()
         .Method("wait", &CementTruckRotation::wait);
 }
 

@@ -97,19 +97,19 @@ void CraneController::DropAndFinish(Collider& spot) {
 }
 
 void CraneController::Describe(TypeInfo<CraneController>& t) {
-    t.Field("attachobject", &CraneController::attachobject)
-        .Field("detachobject", &CraneController::detachobject)
-        .Field("Particle", &CraneController::Particle)
-        .Field("ParticleActive", &CraneController::ParticleActive)
-        .Field("Firstpoint", &CraneController::Firstpoint)
-        .Field("Secondpoint", &CraneController::Secondpoint)
-        .Field("CarDeactive", &CraneController::CarDeactive)
-        .Field("Caractive", &CraneController::Caractive)
-        .Field("detachfinal", &CraneController::detachfinal)
-        .Field("Textobj", &CraneController::Textobj)
-        .Field("TextOn", &CraneController::TextOn)
-        .Field("TextOff", &CraneController::TextOff)
-        .Field("obstacles", &CraneController::obstacles)
+    t.Field("attachobject", &CraneController::attachobject).Needed()
+        .Field("detachobject", &CraneController::detachobject).Needed()
+        .Field("Particle", &CraneController::Particle).Needed()
+        .Field("ParticleActive", &CraneController::ParticleActive).Needed()
+        .Field("Firstpoint", &CraneController::Firstpoint).Needed()
+        .Field("Secondpoint", &CraneController::Secondpoint).Needed()
+        .Field("CarDeactive", &CraneController::CarDeactive).Needed()
+        .Field("Caractive", &CraneController::Caractive).Needed()
+        .Field("detachfinal", &CraneController::detachfinal).Needed()
+        .Field("Textobj", &CraneController::Textobj).Needed()
+        .Field("TextOn", &CraneController::TextOn).Needed()
+        .Field("TextOff", &CraneController::TextOff).Needed()
+        .Field("obstacles", &CraneController::obstacles).Needed()
         .Field("carController", &CraneController::carController);
 }
 

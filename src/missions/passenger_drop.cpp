@@ -21,9 +21,9 @@ Routine PassengerDrop::wait() {
 }
 
 void PassengerDrop::Describe(TypeInfo<PassengerDrop>& t) {
-    t.Field("PassengerDropAnim", &PassengerDrop::PassengerDropAnim)
-        .Field("Passanger", &PassengerDrop::Passanger)
-        .Field("WinCollider", &PassengerDrop::WinCollider)
+    t.Field("PassengerDropAnim", &PassengerDrop::PassengerDropAnim).Needed()
+        .Field("Passanger", &PassengerDrop::Passanger).Needed()
+        .Field("WinCollider", &PassengerDrop::WinCollider).Needed()
         .Method("wait", &PassengerDrop::wait);
 }
 

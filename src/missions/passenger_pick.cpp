@@ -25,12 +25,12 @@ Routine PassengerPick::wait() {
 }
 
 void PassengerPick::Describe(TypeInfo<PassengerPick>& t) {
-    t.Field("Passanger", &PassengerPick::Passanger)
-        .Field("PassangerAnim", &PassengerPick::PassangerAnim)
-        .Field("Collider", &PassengerPick::Collider)
-        .Field("Text", &PassengerPick::Text)
-        .Field("Textoff", &PassengerPick::Textoff)
-        .Field("TextObject", &PassengerPick::TextObject)
+    t.Field("Passanger", &PassengerPick::Passanger).Needed()
+        .Field("PassangerAnim", &PassengerPick::PassangerAnim).Needed()
+        .Field("Collider", &PassengerPick::Collider).Needed()
+        .Field("Text", &PassengerPick::Text).Needed()
+        .Field("Textoff", &PassengerPick::Textoff).Needed()
+        .Field("TextObject", &PassengerPick::TextObject).Needed()
         .Method("wait", &PassengerPick::wait);
 }
 

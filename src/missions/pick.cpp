@@ -22,11 +22,11 @@ Routine Pick::wait() {
 }
 
 void Pick::Describe(TypeInfo<Pick>& t) {
-    t.Field("text", &Pick::text)
-        .Field("Particles", &Pick::Particles)
-        .Field("Passanger", &Pick::Passanger)
-        .Field("FinishPoint", &Pick::FinishPoint)
-        .Field("CutScene", &Pick::CutScene)
+    t.Field("text", &Pick::text).Needed()
+        .Field("Particles", &Pick::Particles).Needed()
+        .Field("Passanger", &Pick::Passanger).Needed()
+        .Field("FinishPoint", &Pick::FinishPoint).Needed()
+        .Field("CutScene", &Pick::CutScene).Needed()
         .Method("wait", &Pick::wait);
 }
 

@@ -24,7 +24,7 @@ void RotateFirehose::Update() {
 }
 
 void RotateFirehose::Describe(TypeInfo<RotateFirehose>& t) {
-    t.Field("lookjoystick", &RotateFirehose::lookjoystick)
+    t.Field("lookjoystick", &RotateFirehose::lookjoystick).Needed()
         .Field("mousesensitivity", &RotateFirehose::mousesensitivity)
         .Field("xrotation", &RotateFirehose::xrotation)
         .Field("yrotation", &RotateFirehose::yrotation)

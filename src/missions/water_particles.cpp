@@ -10,6 +10,8 @@ void WaterParticles::OnTriggerEnter(Collider& other) {
     if (other.gameObject()->CompareTag("Player")) SetActiveIfSet(Particles, true);
 }
 
-void WaterParticles::Describe(TypeInfo<WaterParticles>& t) { t.Field("Particles", &WaterParticles::Particles); }
+void WaterParticles::Describe(TypeInfo<WaterParticles>& t) {
+    t.Field("Particles", &WaterParticles::Particles).Needed();
+}
 
 }  // namespace wt

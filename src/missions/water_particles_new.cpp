@@ -20,9 +20,9 @@ Routine WaterParticlesNew::wait() {
 }
 
 void WaterParticlesNew::Describe(TypeInfo<WaterParticlesNew>& t) {
-    t.Field("Particles", &WaterParticlesNew::Particles)
-        .Field("Finaltag", &WaterParticlesNew::Finaltag)
-        .Field("Fire", &WaterParticlesNew::Fire)
+    t.Field("Particles", &WaterParticlesNew::Particles).Needed()
+        .Field("Finaltag", &WaterParticlesNew::Finaltag).Needed()
+        .Field("Fire", &WaterParticlesNew::Fire).Needed()
         .Method("wait", &WaterParticlesNew::wait);
 }
 

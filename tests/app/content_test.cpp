@@ -7,6 +7,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/vehicle/vehicle_dashboard.h"
 #include "platform/core/content.h"
+#include "platform/core/needed_refs.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
 #include "platform/core/transform.h"
@@ -15,16 +16,33 @@
 
 using namespace wt;
 
-// Every scene the game ships loads: all its types, fields, paths and assets resolve.
-TEST(ShippedContent, EverySceneInTheListLoads) {
-    Log::SetStderrEnabled(false);
+class ShippedContent : public ::testing::Test {
+protected:
+    ShippedContent() {
+        Log::SetStderrEnabled(false);
+        Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
+    }
+    // The game's scene list, as it ships.
+    const std::vector<SceneInfo>& SceneList() {
+        SceneManager& scenes = game.engine().scenes();
+        EXPECT_TRUE(scenes.LoadList(Content::Root() / "scenes.json"));
+        return scenes.list();
+    }
+    // The gameplay scene, loaded as the game loads it: its level controller.
+    GameDesign* LoadGamePlay() {
+        EXPECT_EQ(game.engine().scenes().LoadFileNow(Content::Root() / "scenes/game_play.json", "GamePlay"), "");
+        return FindObjectOfType<GameDesign>(true);
+    }
+
     Game game;
-    Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
-    SceneManager& scenes = game.engine().scenes();
-    ASSERT_TRUE(scenes.LoadList(Content::Root() / "scenes.json"));
-    ASSERT_FALSE(scenes.list().empty());
-    EXPECT_EQ(scenes.list()[0].name, "Boot");
-    for (const SceneInfo& s : scenes.list()) {
+};
+
+// Every scene the game ships loads: all its types, fields, paths and assets resolve.
+TEST_F(ShippedContent, EverySceneInTheListLoads) {
+    const std::vector<SceneInfo>& list = SceneList();
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0].name, "Boot");
+    for (const SceneInfo& s : list) {
         SceneBuild b = SceneLoader::LoadFile(Content::Root() / s.file);
         EXPECT_TRUE(b.ok()) << s.name << ":\n" << b.ErrorText();
     }
@@ -43,12 +61,8 @@ int CountTagged(GameObject& root, const std::string& tag) {
 }  // namespace
 
 // What the level controller and the outcome component rely on in the gameplay scene.
-TEST(ShippedContent, GamePlayGivesTheLevelControllerWhatItNeeds) {
-    Log::SetStderrEnabled(false);
-    Game game;
-    Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
-    ASSERT_EQ(game.engine().scenes().LoadFileNow(Content::Root() / "scenes/game_play.json", "GamePlay"), "");
-    auto* gd = FindObjectOfType<GameDesign>(true);
+TEST_F(ShippedContent, GamePlayGivesTheLevelControllerWhatItNeeds) {
+    auto* gd = LoadGamePlay();
     ASSERT_NE(gd, nullptr);
     ASSERT_GE(gd->LevelsToEnable.size(), 36u);
     ASSERT_GE(gd->CarsToEnable.size(), 36u);
@@ -85,11 +99,8 @@ TEST(ShippedContent, GamePlayGivesTheLevelControllerWhatItNeeds) {
 }
 
 // The on-screen driving controls are there and wired: steering on the left, pedals on the right.
-TEST(ShippedContent, GamePlayHasTheDrivingControls) {
-    Log::SetStderrEnabled(false);
-    Game game;
-    Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
-    ASSERT_EQ(game.engine().scenes().LoadFileNow(Content::Root() / "scenes/game_play.json", "GamePlay"), "");
+TEST_F(ShippedContent, GamePlayHasTheDrivingControls) {
+    ASSERT_NE(LoadGamePlay(), nullptr);
     auto* dash = FindObjectOfType<VehicleDashboard>(true);
     ASSERT_NE(dash, nullptr);
     for (RectTransform* r : {dash->steerLeft.Get(), dash->steerRight.Get()}) {
@@ -101,4 +112,42 @@ TEST(ShippedContent, GamePlayHasTheDrivingControls) {
         EXPECT_GT(r->anchoredPosition.x, 0.f) << r->gameObject()->name;
     }
     EXPECT_NE(dash->gearScrollbar.Get(), nullptr);
+}
+
+// Every reference a component needs is set in every shipped scene, inactive levels included.
+TEST_F(ShippedContent, EveryNeededReferenceIsSet) {
+    for (const SceneInfo& s : SceneList()) {
+        SceneBuild b = SceneLoader::LoadFile(Content::Root() / s.file);
+        ASSERT_TRUE(b.ok()) << s.name << ":\n" << b.ErrorText();
+        std::vector<std::string> empty;
+        for (const auto& root : b.roots)
+            for (std::string& line : EmptyNeededReferences(*root)) empty.push_back(std::move(line));
+        std::string listed;
+        for (const std::string& line : empty) listed += "\n  " + line;
+        EXPECT_TRUE(empty.empty()) << s.file << ":" << listed;
+    }
+}
+
+namespace {
+
+// The object itself or one of its parents is a level's vehicle.
+bool IsPartOfAVehicle(const GameObject& go, const GameDesign& gd) {
+    for (const Transform* t = go.transform(); t; t = t->parent())
+        for (const Ref<GameObject>& car : gd.CarsToEnable)
+            if (car.Get() == t->gameObject()) return true;
+    return false;
+}
+
+}  // namespace
+
+// The truck swap after a hitch changes the scenery, never a part of the vehicle the player drives.
+TEST_F(ShippedContent, TheTruckSwapLeavesEveryPlayersVehicleWhole) {
+    auto* gd = LoadGamePlay();
+    ASSERT_NE(gd, nullptr);
+    for (auto [field, ref] : {std::pair{"FirstTruck", &gd->FirstTruck}, std::pair{"SecondTruck", &gd->SecondTruck},
+                              std::pair{"OilTenker", &gd->OilTenker}}) {
+        GameObject* swapped = ref->Get();
+        ASSERT_NE(swapped, nullptr) << field;
+        EXPECT_FALSE(IsPartOfAVehicle(*swapped, *gd)) << "GameDesign." << field << " is " << swapped->Path();
+    }
 }

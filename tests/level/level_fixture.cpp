@@ -55,8 +55,8 @@ std::filesystem::path WriteFixture() {
                              {{"type", "VehicleController"}},
                              {{"type", "Obstacles"},
                               {"Scripts", "GameManager"},
-                              {"Confetti1", "Canvas/Complete/Confetti1"},
-                              {"Confetti2", "Canvas/Complete/Confetti2"},
+                              {"Confetti1", "Canvas/Confetti1"},
+                              {"Confetti2", "Canvas/Confetti2"},
                               {"CashImages", {"Canvas/Complete/Cash1", "Canvas/Complete/Cash2", "Canvas/Complete/Cash3",
                                               "Canvas/Complete/Cash4", "Canvas/Complete/Cash5"}}}},
                             Json::array(), false);
@@ -121,8 +121,8 @@ std::filesystem::path WriteFixture() {
                      Node("MusicOn"), Off("MusicOff"), Node("Race"), Off("Reverse"), Node("DGear"), Off("RGear"),
                      Off("StoreButton"), Off("GarageButton"), Off("Joystick")});
     Json cash = Json::array();
-    Json complete = Off("Complete", {Node("Next", {button}), Off("Confetti1"), Off("Confetti2"), Off("Cash1"),
-                                     Off("Cash2"), Off("Cash3"), Off("Cash4"), Off("Cash5")});
+    Json complete = Off("Complete", {Node("Next", {button}), Off("Cash1"), Off("Cash2"), Off("Cash3"), Off("Cash4"),
+                                     Off("Cash5")});
     Json fail = Off("Fail", {Node("Title"), Node("Offer"), Off("Continue"), Node("Video"), Node("NoThanks"),
                              Label("Lives", "2"), Label("Times", "X 2"), Node("Retry", {button})});
     Json scene = {{"objects",
@@ -130,7 +130,7 @@ std::filesystem::path WriteFixture() {
                     Node("World", Json::array(), {Node("Standard"), Off("AltA"), Off("AltB")}),
                     Node("Trucks", Json::array(), {Node("First"), Off("Second"), Node("Oil")}),
                     Node("Canvas", Json::array(),
-                         {hud, Off("Pause"), complete, fail, Off("Exit"), Off("Tutorial"), Off("Loading"),
+                         {hud, Off("Pause"), complete, Off("Confetti1"), Off("Confetti2"), fail, Off("Exit"), Off("Tutorial"), Off("Loading"),
                           Off("DashBoardCanvas"), Off("Warning"), Off("Store"), Off("Garage"), Off("Internet"),
                           Node("StartPanel"),
                           Node("Tuts", Json::array(), {Off("Hint0"), Off("Hint1"), Off("Hint2")})})}}};

@@ -40,11 +40,11 @@ TEST_F(Outcome, FinishStopsTheVehicleAndCompletesTheLevel) {
     EXPECT_EQ(vehicle->currentGear, 0);
     EXPECT_TRUE(Obstacles::isgameComplete);
     Frames(59);
-    // The confetti sits on the complete panel, which opens a second later.
-    EXPECT_FALSE(FindByPath("Canvas/Complete/Confetti1")->activeSelf());
-    Frames(1);  // 1 s
-    EXPECT_TRUE(FindByPath("Canvas/Complete/Confetti1")->activeSelf());
-    EXPECT_TRUE(FindByPath("Canvas/Complete/Confetti2")->activeSelf());
+    EXPECT_FALSE(Active("Canvas/Confetti1"));
+    Frames(1);  // 1 s: seen a second before the complete panel opens
+    EXPECT_TRUE(Active("Canvas/Confetti1"));
+    EXPECT_TRUE(Active("Canvas/Confetti2"));
+    EXPECT_FALSE(Active("Canvas/Complete"));
     Frames(60);  // 2 s
     EXPECT_TRUE(Active("Canvas/Complete"));
     EXPECT_FALSE(Active("Canvas/HUD"));

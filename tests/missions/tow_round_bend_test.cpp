@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace wt {
 namespace {
@@ -139,6 +140,79 @@ TEST_F(TowRoundBend, HitchesTowsRoundABendAndLetsGoStanding) {
     EXPECT_LT(glm::length(trailer->transform()->position() - leftAt), 0.05f) << "the trailer stands still";
     EXPECT_GT(trailer->transform()->up().y, 0.98f) << "upright on its legs and wheels";
 }
+
+// A trailer the key would set down in a wall stays where it is, still ready:
+// once the truck has room behind it, the key hitches it.
+TEST_F(TowRoundBend, KeyTDoesNotSetTheTrailerDownInAWall) {
+    trailer->transform()->SetPosition({0, 0.32f, -19.6f});
+    GameObject* wall = CreateGameObject("Wall");
+    wall->transform()->SetPosition({0, 2, -7});
+    wall->AddComponent<BoxCollider>()->size = {12, 4, 1};
+    Seconds(1);
+    const Vector3 parkedAt = trailer->transform()->position();
+
+    PressT();
+    EXPECT_EQ(Joint(), nullptr);
+    EXPECT_EQ(hitch->trailerRb.Get(), trailer->gameObject()->GetComponent<Rigidbody>()) << "still ready";
+    Seconds(1);
+    EXPECT_LT(glm::length(trailer->transform()->position() - parkedAt), 0.05f) << "the trailer was not moved";
+
+    wall->SetActive(false);
+    PressT();
+    ASSERT_NE(Joint(), nullptr);
+    Seconds(2);
+    EXPECT_TRUE(Joint()->IsConnected());
+    EXPECT_GT(trailer->transform()->up().y, 0.98f);
+}
+
+// Key T hitches a trailer that stands anywhere: the trailer is brought to the
+// hitch at once, so neither body is yanked, flipped or thrown.
+struct FarTrailer {
+    const char* what;
+    Vector3 position;  // of the trailer, the truck standing at the origin facing +Z
+    float heading;     // degrees
+    float rolling = 0;  // m/s forward, the truck's speed as T goes down
+};
+void PrintTo(const FarTrailer& c, std::ostream* os) { *os << c.what; }
+
+class KeyHitch : public TowRoundBend, public ::testing::WithParamInterface<FarTrailer> {};
+
+TEST_P(KeyHitch, NeitherBodyFlipsNorFlies) {
+    trailer->transform()->SetPosition(GetParam().position);
+    trailer->transform()->SetEulerAngles({0, GetParam().heading, 0});
+    Seconds(1);
+    ASSERT_EQ(Joint(), nullptr);
+    Rigidbody* truckBody = truck->gameObject()->GetComponent<Rigidbody>();
+    Rigidbody* trailerBody = hitch->trailerRb.Get();
+    ASSERT_TRUE(truckBody && trailerBody);
+    const float truckHeight = truck->transform()->position().y;
+
+    truckBody->SetVelocity(truck->transform()->forward() * GetParam().rolling);
+    PressT();
+    ASSERT_NE(Joint(), nullptr) << "the key hitches a ready trailer";
+    float leastUp = 1, fastest = 0, highest = 0;
+    for (int f = 0; f < 60 * 3; ++f) {
+        Frames();
+        for (const Transform* t : {truck->transform(), trailer->transform()}) leastUp = std::min(leastUp, t->up().y);
+        fastest = std::max({fastest, glm::length(truckBody->velocity()), glm::length(trailerBody->velocity())});
+        highest = std::max(highest, truck->transform()->position().y - truckHeight);
+    }
+    EXPECT_GT(leastUp, 0.98f) << "both stay on their wheels";
+    EXPECT_LT(fastest, GetParam().rolling + 1.f) << "m/s: neither is thrown";
+    EXPECT_LT(highest, 0.2f) << "m: the truck is not lifted";
+    ASSERT_TRUE(Joint()->IsConnected());
+    EXPECT_LT(glm::length(truck->transform()->TransformPoint(kHitch) - trailer->transform()->TransformPoint(kKingpin)),
+              0.02f);
+    EXPECT_NEAR(Heading(*trailer->transform()), Heading(*truck->transform()), 1.f) << "in line behind the truck";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Distances, KeyHitch,
+    ::testing::Values(FarTrailer{"a metre short", {0, 0.32f, -6.6f}, 0}, FarTrailer{"14 m behind", {0, 0.32f, -19.6f}, 0},
+                      FarTrailer{"40 m behind", {0, 0.32f, -45.6f}, 0},
+                      FarTrailer{"14 m off to the side, across", {14, 0.32f, -8}, 90},
+                      FarTrailer{"ahead of the truck, facing it", {0, 0.32f, 14}, 180},
+                      FarTrailer{"14 m behind, the truck rolling on", {0, 0.32f, -19.6f}, 0, 3}));
 
 }  // namespace
 }  // namespace wt

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,8 @@ struct FieldInfo {
     std::function<void(Component&, const RefRemapper&)> remap;
     // For reference fields and lists of them: what they point at (null for empty slots).
     std::function<std::vector<Object*>(const Component&)> targets;
+    // A reference the component cannot do without: a scene must set it (every slot, for a list).
+    bool needed = false;
 };
 
 struct MethodInfo {
@@ -120,6 +123,13 @@ public:
             };
         }
         desc_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // Marks the field described last as a reference the scene must set.
+    TypeInfo& Needed() {
+        assert(!desc_.fields.empty() && desc_.fields.back().targets && "Needed() follows a reference field");
+        desc_.fields.back().needed = true;
         return *this;
     }
 

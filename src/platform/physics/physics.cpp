@@ -18,4 +18,10 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
     return physics && physics->world().Raycast(origin, direction, maxDistance, hit, filter);
 }
 
+bool Physics::BodyFits(const Rigidbody& body, const Vector3& position, const Quaternion& rotation,
+                       std::span<const GameObject* const> passBy, float tolerance) {
+    PhysicsSystem* physics = PhysicsSystem::Current();
+    return !physics || physics->world().BodyFits(body, position, rotation, passBy, tolerance);
+}
+
 }  // namespace wt

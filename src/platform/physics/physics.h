@@ -4,6 +4,7 @@
 #include "platform/core/math.h"
 #include "platform/physics/rigidbody.h"
 
+#include <span>
 #include <vector>
 
 namespace wt {
@@ -30,6 +31,11 @@ public:
                         bool hitTriggers = false);
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
                         const RaycastFilter& filter);
+    // Whether `body` moved to that pose (its object's position and rotation) would stand clear of
+    // every solid collider but those of `passBy` and below them, sinking no deeper than `tolerance`
+    // metres into any. True without a physics world.
+    static bool BodyFits(const Rigidbody& body, const Vector3& position, const Quaternion& rotation,
+                         std::span<const GameObject* const> passBy, float tolerance = 0.05f);
 };
 
 }  // namespace wt

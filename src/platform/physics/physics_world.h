@@ -48,6 +48,10 @@ public:
     // A ball swept through the world as it is, no sync (see solid_sweep.h).
     bool SweepBall(const Vector3& from, const Vector3& to, float radius, std::span<const GameObject* const> passBy,
                    float& distance) const;
+    // Whether `rb`, set down at that pose, would sink deeper than `tolerance` metres into a solid
+    // collider; triggers and whatever belongs to an object in `passBy` are left out.
+    bool BodyFits(const Rigidbody& rb, const Vector3& position, const Quaternion& rotation,
+                  std::span<const GameObject* const> passBy, float tolerance);
     std::vector<const BodyRecord*> RecordsOf(const std::vector<Ref<Rigidbody>>& bodies) const;
     // The collider behind a hit or contact on a Bullet object; index is the compound child.
     ColliderRecord* ColliderAt(const ObjectTag* tag, int index) const;

@@ -5,6 +5,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shape_collider.h"
+#include "platform/physics/solid_filter.h"
 
 #include <algorithm>
 
@@ -58,14 +59,7 @@ public:
         if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
         auto* tag =
             static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
-        if (!tag) return true;
-        if (tag->collider && tag->collider->trigger) return false;
-        if (tag->body && std::find(bodies_.begin(), bodies_.end(), tag->body) != bodies_.end()) return false;
-        // A collider with no body of its own, on a passed object or below it.
-        if (tag->collider)
-            for (const Transform* t = tag->collider->transform; t; t = t->parent())
-                if (std::find(passBy_.begin(), passBy_.end(), t->gameObject()) != passBy_.end()) return false;
-        return true;
+        return CountsAsSolid(tag, bodies_, passBy_);
     }
 
 private:

@@ -124,3 +124,51 @@ TEST_F(RaycastTest, ASweptBallStopsARadiusShortOfTheFirstSolid) {
 }
 
 }  // namespace
+
+namespace {
+
+// A crate to be set down somewhere, a wall, a zone and a trolley it is allowed to meet.
+class BodyFitsTest : public PhysicsTest {
+protected:
+    BodyFitsTest() {
+        Ground();
+        crate = Box("Crate", {0, 5, 0}, {2, 2, 2}, Body::Dynamic)->GetComponent<Rigidbody>();
+        Box("Wall", {10, 2, 0}, {1, 4, 10});
+        Box("Zone", {-10, 2, 0}, {4, 4, 4}, Body::None, true);
+        trolley = Box("Trolley", {0, 1, 10}, {2, 2, 2}, Body::Kinematic);
+        Steps();
+    }
+    Rigidbody* crate = nullptr;
+    GameObject* trolley = nullptr;
+};
+
+TEST_F(BodyFitsTest, OnlySolidsOutsideThePassedObjectsGetInTheWay) {
+    struct Case {
+        const char* where;
+        Vector3 position;
+        bool passTrolley;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"in the open, standing on the ground", {0, 1, -5}, false, true},
+        {"sunk 3 cm into the ground", {0, 0.97f, -5}, false, true},
+        {"sunk 30 cm into the ground", {0, 0.7f, -5}, false, false},
+        {"half inside the wall", {9.5f, 2, 0}, false, false},
+        {"inside the zone", {-10, 2, 0}, false, true},
+        {"inside the trolley", {0, 1, 10}, false, false},
+        {"inside the trolley, passed by", {0, 1, 10}, true, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<const GameObject*> passBy;
+        if (c.passTrolley) passBy.push_back(trolley);
+        EXPECT_EQ(Physics::BodyFits(*crate, c.position, IdentityRotation(), passBy, 0.05f), c.fits) << c.where;
+    }
+    // Turned 45 degrees, its corners reach into the wall from where it fits square on.
+    const Vector3 nearTheWall{8.3f, 1, 0};
+    EXPECT_TRUE(Physics::BodyFits(*crate, nearTheWall, IdentityRotation(), {}, 0.05f));
+    EXPECT_FALSE(Physics::BodyFits(*crate, nearTheWall, QuaternionFromEuler({0, 45, 0}), {}, 0.05f));
+    // Asking moves nothing.
+    EXPECT_NEAR(crate->transform()->position().y, 5.f, 0.1f);
+}
+
+}  // namespace
