@@ -8,6 +8,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/collider.h"
 #include "platform/core/game_object.h"
+#include "platform/core/json_file.h"
 #include "platform/core/reflection.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
@@ -254,8 +255,8 @@ void ScriptDriver::Execute(const std::string& line) {
         Json patch;
         const std::string raw = RestOfLine(line, words, 2);
         try {
-            patch = Json::parse(raw);
-        } catch (const Json::exception&) {
+            patch = ParseJsonText(raw, "ads config");
+        } catch (const JsonError&) {
             throw std::runtime_error("ads config takes a JSON object, not " + raw);
         }
         if (std::string why = sdks->Configure(patch); !why.empty()) throw std::runtime_error("ads config: " + why);
@@ -284,9 +285,9 @@ void ScriptDriver::ExpectAnalytics(const std::vector<std::string>& names) {
     std::vector<std::string> seen;
     for (std::string text; std::getline(in, text);) {
         try {
-            const Json j = Json::parse(text);
+            const Json j = ParseJsonText(text, "analytics");
             seen.push_back(j.contains("name") ? j["name"].get<std::string>() : j.value("type", std::string("?")));
-        } catch (const Json::exception&) {
+        } catch (const std::exception&) {
             seen.push_back("(not JSON)");
         }
     }
@@ -347,8 +348,8 @@ void ScriptDriver::Expect(const std::vector<std::string>& w, const std::string& 
         Json want;
         const std::string raw = RestOfLine(line, words, 5);
         try {
-            want = Json::parse(raw);
-        } catch (const Json::exception&) {
+            want = ParseJsonText(raw, "VALUE");
+        } catch (const JsonError&) {
             throw std::runtime_error("VALUE must be written as dump prints it (JSON), not " + raw);
         }
         Json found = f->toJson(*c);
