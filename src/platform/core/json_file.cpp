@@ -81,6 +81,8 @@ std::string Quoted(const std::string& text) {
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& out) {
     if (file.native().find('\0') != std::string::npos) return false;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;

@@ -35,8 +35,8 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string
 // A text quoted as JSON writes it, with control characters (a NUL) escaped: for messages.
 std::string Quoted(const std::string& text);
 
-// The bytes of a whole file; false when it cannot be read, or when its path holds a NUL, at which the
-// system would cut it and open another file.
+// The bytes of a whole file; false when it is no file (a folder) or cannot be read, or when its path holds a
+// NUL, at which the system would cut it and open another file.
 bool ReadWholeFile(const std::filesystem::path& file, std::string& out);
 
 }  // namespace wt

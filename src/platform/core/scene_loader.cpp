@@ -38,7 +38,7 @@ public:
         } else {
             found = FindAbsolute(path);
         }
-        if (!found) throw FieldError("no object at path \"" + path + "\"");
+        if (!found) throw FieldError("no object at path " + Quoted(path));
         return found;
     }
 

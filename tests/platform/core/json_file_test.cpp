@@ -55,6 +55,7 @@ TEST(JsonFile, APathHoldingANulIsRefusedNotCut) {
     test::WriteFile(dir / "a.json", "{}");
     std::string text;
     EXPECT_TRUE(ReadWholeFile(dir / "a.json", text));
+    EXPECT_FALSE(ReadWholeFile(dir.path(), text)) << "a folder is no file";
     EXPECT_FALSE(ReadWholeFile((dir / "a.json").string() + std::string("\0.png", 5), text));
     EXPECT_THROW(ReadJsonFile((dir / "a.json").string() + std::string("\0x", 2), "a.json"), JsonError);
 }

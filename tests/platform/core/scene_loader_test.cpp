@@ -126,6 +126,7 @@ TEST_F(SceneLoading, BadDataNamesFileObjectAndField) {
          "field \"note\": asset path \"notes/hello.txt\\u0000.png\" holds a NUL character"},
         {R"({"objects": [{"prefab": "prefabs/cone.json\u0000x"}]})",
          "t.json: object \"?\": prefab path \"prefabs/cone.json\\u0000x\" holds a NUL character"},
+        {R"({"objects": [{"prefab": "prefabs"}]})", "t.json: object \"?\": missing prefab \"prefabs\""},
         {R"({"objects": [{"prefab": "prefabs/loop.json"}]})",
          "prefabs/loop.json: object \"Loop/?\": prefab \"prefabs/loop.json\" places itself"},
         {R"({"objects": [{"name": "A", "children": [{"name": "B"}, 7]}]})",
