@@ -7,6 +7,7 @@
 #include "fuzz/game_run.h"
 #include "fuzz/scratch_content.h"
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 
@@ -14,16 +15,10 @@ namespace wt::fuzz {
 namespace {
 
 std::string LineAndColumn(const std::string& text, size_t at) {
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i < at; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
-    return std::to_string(line) + ":" + std::to_string(col);
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    const size_t lineStart = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
+    const size_t column = at - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
+    return std::to_string(line) + ":" + std::to_string(column);
 }
 
 // A damaged copy of a file, and the place of the damage ("line:column").
