@@ -8,6 +8,7 @@
 #include "platform/core/content.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -214,6 +215,21 @@ void BM_ParseJsonOnly(benchmark::State& state) {
     state.counters["references"] = Scene5k().references;
 }
 BENCHMARK(BM_ParseJsonOnly)->Unit(benchmark::kMillisecond);
+
+// What the game's reader adds to that floor: the nesting bound (a callback per value) and reading through
+// a stream that tells where a fault lies.
+void BM_ParseJsonBounded(benchmark::State& state) {
+    const std::string& text = Scene5k().text;
+    for (auto _ : state) {
+        Json doc = ParseJsonText(text, kScenePath);
+        benchmark::DoNotOptimize(doc);
+        state.PauseTiming();
+        doc = Json();
+        state.ResumeTiming();
+    }
+    ReportObjects(state);
+}
+BENCHMARK(BM_ParseJsonBounded)->Unit(benchmark::kMillisecond);
 
 // Parse, read the tree and build detached objects with their fields set.
 void BM_LoadText(benchmark::State& state) {

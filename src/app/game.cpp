@@ -79,7 +79,6 @@ std::string Game::OpenWindow(const Options& options) {
     window_ = std::make_unique<Window>();
     if (std::string e = window_->Open(wo); !e.empty()) {
         if (window_->noDisplay()) {
-            startStatus_ = 2;
             e += ": run with --headless to play without a window, or with SDL_VIDEODRIVER=offscreen to draw off screen";
         } else if (!offscreen) {
             e += " (run with --headless to play without a window)";
@@ -120,7 +119,6 @@ std::string Game::OpenWindow(const Options& options) {
 }
 
 std::string Game::Start(const Options& options, bool loadBootScene) {
-    startStatus_ = 1;
     if (options.content) Content::SetRoot(*options.content);
     const auto profile = options.profile ? *options.profile : Prefs::DefaultPath();
     Log::Info("worktruck {}: content {}, profile {}", WT_VERSION, Content::Root().string(), profile.string());
@@ -137,10 +135,7 @@ std::string Game::Start(const Options& options, bool loadBootScene) {
     if (!options.scene && !loadBootScene) return {};
     const std::string scene = options.scene.value_or("0");
     const std::optional<int> index = SceneChoice(scenes, scene);
-    if (!index) {
-        startStatus_ = 2;
-        return "--scene: \"" + scene + "\" is not in the scene list (" + SceneListText(scenes) + ")";
-    }
+    if (!index) return "--scene: \"" + scene + "\" is not in the scene list (" + SceneListText(scenes) + ")";
     return scenes.LoadSceneNow(*index);
 }
 

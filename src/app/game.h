@@ -29,8 +29,6 @@ public:
     // scene list and loads the first scene (--scene, or the boot scene when `loadBootScene`).
     // Returns an error text, empty on success.
     std::string Start(const Options& options, bool loadBootScene);
-    // The exit status a failed Start calls for: 2 for a bad value (--scene) or no display, 1 otherwise.
-    int startStatus() const { return startStatus_; }
 
     // One frame of 1/60 s, as headless runs and scripts take them (drawn too when there is a window).
     void Frame();
@@ -58,7 +56,6 @@ private:
     std::unique_ptr<WindowEvents> events_;
     std::shared_ptr<RenderSystem> render_;
     GameServices services_;
-    int startStatus_ = 1;
 };
 
 // Every component type of the game and of the platform, by name.

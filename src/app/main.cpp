@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
     // A script starts with no scene unless --scene names one.
     std::string error = game.Start(options, !options.script);
     if (!error.empty()) {
+        // What stops the start is for the caller to mend (a damaged data file, a scene or configuration that cannot
+        // be used): status 2, as for a bad flag.
         std::cerr << "worktruck: " << error << "\n";
-        return game.startStatus();
+        return 2;
     }
     if (options.script) {
         game.RunFrames(options.leadFrames);

@@ -6,6 +6,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
 #include "platform/core/scene_manager.h"
@@ -50,9 +51,9 @@ std::string CheckAnalytics(Game& game, const std::vector<std::string>& names) {
     std::vector<std::string> seen;
     for (std::string text; std::getline(in, text);) {
         try {
-            const Json j = Json::parse(text);
+            const Json j = ParseJsonText(text, "analytics");
             seen.push_back(j.contains("name") ? j["name"].get<std::string>() : j.value("type", std::string("?")));
-        } catch (const Json::exception&) {
+        } catch (const std::exception&) {
             seen.push_back("(not JSON)");
         }
     }
@@ -153,8 +154,8 @@ ScriptCheck ParseScriptCondition(const ScriptConditionLine& at, Game& game, cons
         const std::string raw = RawWords(at, 5);
         Json want;
         try {
-            want = Json::parse(raw);
-        } catch (const Json::exception&) {
+            want = ParseJsonText(raw, "VALUE");
+        } catch (const JsonError&) {
             throw std::runtime_error("VALUE must be written as dump prints it (JSON), not " + raw);
         }
         const std::string path = w[2], type = w[3], field = w[4];

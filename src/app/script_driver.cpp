@@ -9,6 +9,7 @@
 
 #include "platform/core/collider.h"
 #include "platform/core/game_object.h"
+#include "platform/core/json_file.h"
 #include "platform/core/reflection.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
@@ -196,8 +197,8 @@ void ScriptDriver::Execute(const std::string& line) {
         Json patch;
         const std::string raw = RestOfLine(line, words, 2);
         try {
-            patch = Json::parse(raw);
-        } catch (const Json::exception&) {
+            patch = ParseJsonText(raw, "ads config");
+        } catch (const JsonError&) {
             throw std::runtime_error("ads config takes a JSON object, not " + raw);
         }
         if (std::string why = sdks->Configure(patch); !why.empty()) throw std::runtime_error("ads config: " + why);

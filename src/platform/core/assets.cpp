@@ -1,6 +1,7 @@
 #include "platform/core/assets.h"
 
 #include "platform/core/content.h"
+#include "platform/core/json_file.h"
 
 #include <map>
 #include <mutex>
@@ -29,7 +30,7 @@ void Assets::ClearCache() {
 
 std::filesystem::path Assets::Locate(const std::string& contentPath) {
     auto file = Content::Resolve(contentPath);
-    if (!file) throw FieldError("asset path \"" + contentPath + "\" must be relative to the content folder");
+    if (!file) throw FieldError("asset path " + Quoted(contentPath) + " " + Content::Refusal(contentPath));
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*file, ec)) throw FieldError("missing asset \"" + contentPath + "\"");
     return *file;

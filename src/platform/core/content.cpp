@@ -23,12 +23,19 @@ void Content::SetRoot(std::filesystem::path r) {
     root = std::move(r);
 }
 
-std::optional<std::filesystem::path> Content::Resolve(const std::string& contentPath) {
+std::string Content::Refusal(const std::string& contentPath) {
+    if (contentPath.empty()) return "is empty";
+    if (contentPath.find('\0') != std::string::npos) return "holds a NUL character";
     std::filesystem::path p(contentPath);
-    if (contentPath.empty() || p.is_absolute()) return std::nullopt;
+    if (p.is_absolute()) return "must be relative to the content folder";
     for (const auto& part : p)
-        if (part == "..") return std::nullopt;
-    return Root() / p;
+        if (part == "..") return "must stay inside the content folder";
+    return {};
+}
+
+std::optional<std::filesystem::path> Content::Resolve(const std::string& contentPath) {
+    if (!Refusal(contentPath).empty()) return std::nullopt;
+    return Root() / contentPath;
 }
 
 }  // namespace wt

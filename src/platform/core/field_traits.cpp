@@ -22,14 +22,41 @@ void ThrowFieldType(const char* expected, const Json& got) {
     throw FieldError(std::string("expected ") + expected + ", found " + JsonTypeName(got) + " " + shown);
 }
 
+float JsonFloat(const Json& j) {
+    if (!j.is_number()) ThrowFieldType("a number", j);
+    const double v = j.get<double>();
+    if (!(std::abs(v) <= std::numeric_limits<float>::max())) throw FieldError("number " + j.dump() + " out of range");
+    return static_cast<float>(v);
+}
+
+void FieldTraits<int>::FromJson(int& v, const Json& j, FieldLoader&) {
+    constexpr auto low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+    const auto outOfRange = [&] { return FieldError("integer " + j.dump() + " out of range"); };
+    if (j.is_number_unsigned()) {
+        if (j.get<uint64_t>() > static_cast<uint64_t>(high)) throw outOfRange();
+        v = static_cast<int>(j.get<uint64_t>());
+    } else if (j.is_number_integer()) {
+        const auto x = j.get<int64_t>();
+        if (x < low || x > high) throw outOfRange();
+        v = static_cast<int>(x);
+    } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
+        // Checked as a double: converting one beyond an int's range is undefined.
+        const double x = j.get<double>();
+        if (x < low || x > high) throw outOfRange();
+        v = static_cast<int>(x);
+    } else {
+        ThrowFieldType("an integer", j);
+    }
+}
+
 void FieldTraits<Quaternion>::FromJson(Quaternion& q, const Json& j, FieldLoader&) {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ThrowFieldType("Euler degrees [x, y, z] or [x, y, z, w]", j);
-    for (auto& e : j)
-        if (!e.is_number()) ThrowFieldType("a number", e);
+    float e[4] = {};
+    for (size_t i = 0; i < j.size(); ++i) e[i] = JsonFloat(j[i]);
     if (j.size() == 3) {
-        q = QuaternionFromEuler({j[0].get<float>(), j[1].get<float>(), j[2].get<float>()});
+        q = QuaternionFromEuler({e[0], e[1], e[2]});
     } else {
-        Quaternion raw(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+        Quaternion raw(e[3], e[0], e[1], e[2]);
         if (glm::length(raw) < 1e-6f) throw FieldError("quaternion of length 0");
         q = glm::normalize(raw);
     }
@@ -46,9 +73,7 @@ void FieldTraits<Color>::FromJson(Color& c, const Json& j, FieldLoader&) {
         return;
     }
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ThrowFieldType("\"#rrggbb\" or [r, g, b, a]", j);
-    for (auto& e : j)
-        if (!e.is_number()) ThrowFieldType("a number", e);
-    c = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
+    c = {JsonFloat(j[0]), JsonFloat(j[1]), JsonFloat(j[2]), j.size() == 4 ? JsonFloat(j[3]) : 1.f};
 }
 
 }  // namespace wt

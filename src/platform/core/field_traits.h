@@ -45,22 +45,13 @@ std::string JsonTypeName(const Json& j);
 // The registered component name of a type, or its C++ name.
 std::string DisplayTypeName(const std::type_info& type);
 [[noreturn]] void ThrowFieldType(const char* expected, const Json& got);
+// A number as a float; one beyond a float's range is refused rather than turned into infinity.
+float JsonFloat(const Json& j);
 
 template <>
 struct FieldTraits<int> {
     static const char* Name() { return "int"; }
-    static void FromJson(int& v, const Json& j, FieldLoader&) {
-        if (j.is_number_integer()) {
-            auto x = j.get<int64_t>();
-            if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max())
-                throw FieldError("integer " + j.dump() + " out of range");
-            v = static_cast<int>(x);
-        } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-            v = static_cast<int>(j.get<double>());
-        } else {
-            ThrowFieldType("an integer", j);
-        }
-    }
+    static void FromJson(int& v, const Json& j, FieldLoader&);
     static Json ToJson(const int& v) { return v; }
     static void Remap(int&, const RefRemapper&) {}
 };
@@ -68,10 +59,7 @@ struct FieldTraits<int> {
 template <>
 struct FieldTraits<float> {
     static const char* Name() { return "float"; }
-    static void FromJson(float& v, const Json& j, FieldLoader&) {
-        if (!j.is_number()) ThrowFieldType("a number", j);
-        v = j.get<float>();
-    }
+    static void FromJson(float& v, const Json& j, FieldLoader&) { v = JsonFloat(j); }
     static Json ToJson(const float& v) { return v; }
     static void Remap(float&, const RefRemapper&) {}
 };
@@ -104,10 +92,7 @@ struct FieldTraits<glm::vec<N, float, glm::defaultp>> {
     static const char* Name() { return N == 2 ? "vector2" : N == 3 ? "vector3" : "vector4"; }
     static void FromJson(V& v, const Json& j, FieldLoader&) {
         if (!j.is_array() || j.size() != N) ThrowFieldType(N == 2 ? "[x, y]" : N == 3 ? "[x, y, z]" : "[x, y, z, w]", j);
-        for (glm::length_t i = 0; i < N; ++i) {
-            if (!j[i].is_number()) ThrowFieldType("a number", j[i]);
-            v[i] = j[i].template get<float>();
-        }
+        for (glm::length_t i = 0; i < N; ++i) v[i] = JsonFloat(j[i]);
     }
     static Json ToJson(const V& v) {
         Json a = Json::array();

@@ -3,11 +3,11 @@
 #include "platform/core/content.h"
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace wt {
 
@@ -17,17 +17,12 @@ SceneManager::~SceneManager() {
 }
 
 bool SceneManager::LoadList(const std::filesystem::path& file) {
-    std::ifstream in(file);
     const std::string name = SceneLoader::DisplayName(file);
-    if (!in) {
-        Log::Error("{}: cannot read the scene list", name);
-        return false;
-    }
     Json doc;
     try {
-        doc = Json::parse(in);
-    } catch (const Json::exception& e) {
-        Log::Error("{}: {}", name, e.what());
+        doc = ReadJsonFile(file, name);
+    } catch (const JsonError& e) {
+        Log::Error("{}", e.what());
         return false;
     }
     if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
@@ -42,7 +37,12 @@ bool SceneManager::LoadList(const std::filesystem::path& file) {
             Log::Error("{}: scenes[{}] needs a \"name\" and a \"file\"", name, i);
             return false;
         }
-        list.push_back({e["name"].get<std::string>(), e["file"].get<std::string>()});
+        const std::string sceneFile = e["file"].get<std::string>();
+        if (std::string why = Content::Refusal(sceneFile); !why.empty()) {
+            Log::Error("{}: scenes[{}].file {} {}", name, i, Quoted(sceneFile), why);
+            return false;
+        }
+        list.push_back({e["name"].get<std::string>(), sceneFile});
     }
     list_ = std::move(list);
     return true;

@@ -30,7 +30,11 @@ std::shared_ptr<Material> Material::Load(const std::filesystem::path& file, cons
         } else if (key == "tiling") {
             if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
                 throw fail("\"tiling\" must be [x, y], found " + value.dump());
-            m->tiling_ = Vector2(value[0].get<float>(), value[1].get<float>());
+            try {
+                m->tiling_ = Vector2(JsonFloat(value[0]), JsonFloat(value[1]));
+            } catch (const FieldError& e) {
+                throw fail(std::string("\"tiling\": ") + e.what());
+            }
         } else if (key == "unlit") {
             if (!value.is_boolean()) throw fail("\"unlit\" must be true or false, found " + value.dump());
             m->unlit_ = value.get<bool>();

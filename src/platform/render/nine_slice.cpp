@@ -1,9 +1,11 @@
 #include "platform/render/nine_slice.h"
 
+#include "platform/core/json_file.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <limits>
 
 namespace wt {
 
@@ -30,19 +32,21 @@ std::vector<SlicePiece> NineSlice(const UiRect& r, const SpriteBorder& b, Vector
 
 std::string LoadSpriteBorders(const std::filesystem::path& file, const std::string& contentPath,
                               std::unordered_map<std::string, SpriteBorder>& out) {
-    std::ifstream in(file);
-    if (!in) return {};
+    std::string text;
+    if (!ReadWholeFile(file, text)) return {};
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        return contentPath + " is not valid JSON: " + e.what();
+        j = ParseJsonText(text, contentPath);
+    } catch (const JsonError& e) {
+        return contentPath + " is not valid JSON at " + e.place() + ": " + e.detail();
     }
     if (!j.is_object()) return contentPath + ": an object of sprite paths and [left, bottom, right, top] borders";
+    const auto inPixels = [](const nlohmann::json& n) {
+        return n.is_number() && n.get<double>() >= 0 && n.get<double>() <= std::numeric_limits<float>::max();
+    };
     for (auto& [path, v] : j.items()) {
         if (path == "comment") continue;
-        const bool ok = v.is_array() && v.size() == 4 &&
-                        std::all_of(v.begin(), v.end(), [](const nlohmann::json& n) { return n.is_number() && n.get<float>() >= 0; });
+        const bool ok = v.is_array() && v.size() == 4 && std::all_of(v.begin(), v.end(), inPixels);
         if (!ok) return contentPath + ": \"" + path + "\" must be [left, bottom, right, top] in pixels, found " + v.dump();
         out[path] = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
     }

@@ -22,7 +22,11 @@ std::shared_ptr<Texture> Texture::Decode(const std::filesystem::path& file, cons
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     int w = 0, h = 0, channels = 0;
     stbi_uc* px = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!px) throw FieldError("\"" + contentPath + "\" is not a picture that can be read: " + stbi_failure_reason());
+    if (!px) {
+        // stb leaves no reason for some damaged files.
+        const char* why = stbi_failure_reason();
+        throw FieldError("\"" + contentPath + "\" is not a picture that can be read: " + (why ? why : "its data is damaged"));
+    }
     std::vector<uint8_t> rgba(px, px + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     stbi_image_free(px);
     return std::make_shared<Texture>(contentPath, w, h, std::move(rgba));

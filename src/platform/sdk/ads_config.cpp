@@ -1,8 +1,9 @@
 #include "platform/sdk/ads_config.h"
 
+#include "platform/core/json_file.h"
+
 #include <fmt/format.h>
 
-#include <fstream>
 #include <stdexcept>
 
 namespace wt {
@@ -142,16 +143,16 @@ std::string AdsConfig::Apply(const nlohmann::json& patch) {
 }
 
 std::optional<AdsConfig> LoadAdsConfig(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
+    std::string text;
+    if (!ReadWholeFile(file, text)) {
         error = file.string() + ": cannot read the advert configuration";
         return std::nullopt;
     }
     Json j;
     try {
-        j = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        error = file.string() + ": not JSON: " + e.what();
+        j = ParseJsonText(text, file.string());
+    } catch (const JsonError& e) {
+        error = file.string() + ": not JSON at " + e.place() + ": " + e.detail();
         return std::nullopt;
     }
     AdsConfig config;

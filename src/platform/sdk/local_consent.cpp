@@ -1,5 +1,6 @@
 #include "platform/sdk/local_consent.h"
 
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 
 #include <nlohmann/json.hpp>
@@ -26,10 +27,10 @@ LocalConsent::LocalConsent(LocalSdkContext& context, std::filesystem::path store
 
 void LocalConsent::ReadStore() {
     if (store_.empty()) return;
-    std::ifstream in(store_);
-    if (!in) return;
+    std::string text;
+    if (!ReadWholeFile(store_, text)) return;
     try {
-        const auto j = nlohmann::json::parse(in);
+        const auto j = ParseJsonText(text, store_.string());
         stored_ = j.at("answer").get<std::string>() == "granted" || j.at("answer").get<std::string>() == "refused";
         storedGranted_ = j.at("answer").get<std::string>() == "granted";
         if (stored_) status_ = ConsentStatus::Obtained;

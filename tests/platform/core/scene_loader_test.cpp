@@ -77,8 +77,8 @@ TEST_F(SceneLoading, PrefabsTakeParametersAndOverrides) {
 
 TEST_F(SceneLoading, BadDataNamesFileObjectAndField) {
     struct Case {
-        const char* json;
-        const char* message;
+        std::string json;
+        std::string message;
     };
     const Case cases[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
@@ -104,12 +104,84 @@ TEST_F(SceneLoading, BadDataNamesFileObjectAndField) {
         {R"({"objects": [{"prefab": "prefabs/cone.json", "params": {"colour": 1}}]})",
          "t.json: object \"?\": prefab prefabs/cone.json has no parameter \"colour\""},
         {"{\"objects\": [\n  {\"name\": \"A\",}\n]}", "t.json:2:16: parse error"},
+        // Damaged files: numbers beyond what the field holds, nesting that would run the stack out, a path
+        // holding a NUL (the system would cut it and open another file), a file cut short.
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 1e999}]}]})",
+         "t.json:1:70: number 1e999 is out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": )" + std::string(100000, '[') +
+             std::string(100000, ']') + "}]}]}",
+         "t.json:1:193: lists and objects nested more than 128 deep"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1e300}]}]})",
+         "t.json: object \"A\": component \"Probe\": field \"count\": integer 1e+300 out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 18446744073709551615}]}]})",
+         "field \"count\": integer 18446744073709551615 out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": -1e300}]}]})",
+         "field \"speed\": number -1e+300 out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "tint": [1, 1e39, 0]}]}]})",
+         "field \"tint\": number 1e+39 out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "turn": [0, 0, 0, 1e39]}]}]})",
+         "field \"turn\": number 1e+39 out of range"},
+        {R"({"objects": [{"name": "A", "position": [1e39, 0, 0]}]})", "t.json: object \"A\": transform: number 1e+39 out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "note": "notes/hello.txt\u0000.png"}]}]})",
+         "field \"note\": asset path \"notes/hello.txt\\u0000.png\" holds a NUL character"},
+        {R"({"objects": [{"prefab": "prefabs/cone.json\u0000x"}]})",
+         "t.json: object \"?\": prefab path \"prefabs/cone.json\\u0000x\" holds a NUL character"},
+        {R"({"objects": [{"prefab": "prefabs"}]})", "t.json: object \"?\": missing prefab \"prefabs\""},
+        {R"({"objects": [{"prefab": "prefabs/loop.json"}]})",
+         "prefabs/loop.json: object \"Loop/?\": prefab \"prefabs/loop.json\" places itself"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B"}, 7]}]})",
+         "t.json: object \"A\": children[1] must be an object, found an integer"},
+        {R"({"objects": [{"name": "A", "compo)", "t.json:1:34: parse error"},
+    };
+    for (const Case& c : cases) {
+        SceneBuild b = SceneLoader::LoadText(c.json, "t.json");
+        ASSERT_FALSE(b.ok()) << c.json.substr(0, 80);
+        EXPECT_TRUE(b.roots.empty());
+        EXPECT_NE(b.ErrorText().find(c.message), std::string::npos) << "got: " << b.ErrorText().substr(0, 300);
+    }
+}
+
+// A level placing a prefab writes values into it (a merged component field, a parameter, an override, its
+// pose): each bad one is reported against the file it is written in, where it can be mended.
+TEST_F(SceneLoading, ABadValueIsNamedInTheFileItIsWrittenIn) {
+    struct Case {
+        const char* json;
+        std::vector<std::string> messages;
+        std::string notBlamed;  // a file no message may name
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"prefab": "prefabs/cone.json", "name": "C", "components": [{"type": "Probe", "count": "x"}]}]})",
+         {"t.json: object \"C\": component \"Probe\": field \"count\": expected an integer"}, "prefabs/cone.json"},
+        {R"({"objects": [{"prefab": "prefabs/cone.json", "name": "C", "params": {"height": "tall"}}]})",
+         {"t.json: object \"C\": component \"Probe\": field \"speed\": expected a number, found a text \"tall\"",
+          "t.json: object \"C/Tip\": transform: expected a number, found a text \"tall\""},
+         "prefabs/cone.json"},
+        {R"({"objects": [{"prefab": "prefabs/cone.json", "name": "C", "overrides": {"Tip": {"scale": [1, 1]}}}]})",
+         {"t.json: object \"C/Tip\": transform: expected [x, y, z]"}, "prefabs/cone.json"},
+        {R"({"objects": [{"prefab": "prefabs/cone.json", "name": "C", "position": [1, "x", 3]}]})",
+         {"t.json: object \"C\": transform: expected a number"}, "prefabs/cone.json"},
+        {R"({"objects": [{"prefab": "prefabs/cone.json", "name": "C", "overrides": {"Tip": {"active": 1}}}]})",
+         {"t.json: object \"C/Tip\": \"active\" must be true or false"}, "prefabs/cone.json"},
+        // A level's prefab placing a cone: the level's value is the level file's fault, even inside the cone.
+        {R"({"objects": [{"name": "Levels", "children": [{"prefab": "prefabs/level_cone.json"}]}]})",
+         {"prefabs/level_cone.json: object \"Levels/Level/Cone9\": component \"Probe\": field \"count\": "
+          "expected an integer, found a text \"nine\""},
+         "prefabs/cone.json"},
+        // A parameter the scene gives the level, passed on by the level to the cone.
+        {R"({"objects": [{"prefab": "prefabs/level_cone.json", "params": {"h": "tall"}}]})",
+         {"t.json: object \"Level/Cone9\": component \"Probe\": field \"speed\": expected a number",
+          "t.json: object \"Level/Cone9/Tip\": transform: expected a number"},
+         "prefabs/cone.json"},
+        // A prefab's own bad value stays the prefab's.
+        {R"({"objects": [{"prefab": "prefabs/cracked.json", "name": "K", "components": [{"type": "Probe", "label": "k"}]}]})",
+         {"prefabs/cracked.json: object \"K\": component \"Probe\": field \"count\": expected an integer"}, "t.json"},
     };
     for (const Case& c : cases) {
         SceneBuild b = SceneLoader::LoadText(c.json, "t.json");
         ASSERT_FALSE(b.ok()) << c.json;
-        EXPECT_TRUE(b.roots.empty());
-        EXPECT_NE(b.ErrorText().find(c.message), std::string::npos) << "got: " << b.ErrorText();
+        for (const std::string& m : c.messages)
+            EXPECT_NE(b.ErrorText().find(m), std::string::npos) << c.json << "\ngot: " << b.ErrorText();
+        EXPECT_EQ(b.ErrorText().find(c.notBlamed + ":"), std::string::npos) << c.json << "\ngot: " << b.ErrorText();
     }
 }
 

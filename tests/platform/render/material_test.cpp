@@ -91,7 +91,7 @@ TEST_F(MaterialTest, TheRendererTintMultipliesTheMaterialColour) {
 }
 
 TEST_F(MaterialTest, BrokenFilesNameTheFileAndTheKey) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {R"({"color": "orange"})", "\"color\" must be"},
         {R"({"_MainTex": "textures/none.png"})", "\"_MainTex\""},
         {R"({"_MainTex": 3})", "\"_MainTex\" must be a content path"},
@@ -100,6 +100,11 @@ TEST_F(MaterialTest, BrokenFilesNameTheFileAndTheKey) {
         {R"({"shininess": 3})", "unknown key \"shininess\""},
         {R"([1])", "a material file is an object"},
         {R"({"color": )", "is not valid JSON"},
+        {R"({"tiling": [1e300, 1]})", "\"tiling\": number 1e+300 out of range"},
+        {R"({"tiling": [1e999, 1]})", "is not valid JSON at 1:13: number 1e999 is out of range"},
+        {R"({"_MainTex": "textures/a.png\u0000.jpg"})", "asset path \"textures/a.png\\u0000.jpg\" holds a NUL character"},
+        {R"({"tiling": )" + std::string(200, '[') + std::string(200, ']') + "}",
+         "is not valid JSON at 1:139: lists and objects nested more than 128 deep"},
     };
     for (const auto& [text, expected] : cases) {
         const std::string e = LoadError(text);

@@ -65,6 +65,26 @@ TEST(AdsConfigTest, AFileErrorNamesTheFile) {
     EXPECT_NE(error.find("wrong.json: consent.answer"), std::string::npos) << error;
 }
 
+// A damaged file is refused, naming the file and the place, and never throws out of the loader.
+TEST(AdsConfigTest, ADamagedFileNamesThePlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"fill": 1e999})", "ads.json: not JSON at 1:10: number 1e999 is out of range"},
+        {R"({"latency": -1e999})", "ads.json: not JSON at 1:13: number -1e999 is out of range"},
+        {R"({"fill": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "ads.json: not JSON at 1:137: lists and objects nested more than 128 deep"},
+        {R"({"fill": {"banner": 0.5)", "ads.json: not JSON at 1:24: parse error"},
+        {R"({"seed": 18446744073709551616})", "ads.json: seed: must be a whole number of 0 or more"},
+        {R"({"errors": [1e308]})", "ads.json: errors[]: must be a text"},
+    };
+    test::TempDir dir;
+    for (const auto& [text, message] : cases) {
+        test::WriteFile(dir / "ads.json", text);
+        std::string error;
+        EXPECT_FALSE(LoadAdsConfig(dir / "ads.json", error)) << text.substr(0, 40);
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
+}
+
 TEST(AdsConfigTest, IdentifiersAreMaskedForTheLog) {
     EXPECT_EQ(MaskIdentifier("wt-local/interstitial-0003"), "wt-l\u20260003");
     EXPECT_EQ(MaskIdentifier("short"), "*****");
