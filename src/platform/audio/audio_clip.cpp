@@ -43,8 +43,19 @@ AudioFormat ReadFormat(std::string_view fmt, const auto& fail) {
 
 AudioClip::AudioClip(std::string path, AudioFormat format, std::vector<uint8_t> samples)
     : path_(std::move(path)), format_(format), samples_(std::move(samples)) {
-    const size_t frameBytes = static_cast<size_t>(format_.channels) * (format_.bitsPerSample / 8);
-    frames_ = frameBytes ? samples_.size() / frameBytes : 0;
+    const size_t fileFrameBytes = static_cast<size_t>(format_.channels) * static_cast<size_t>(format_.bitsPerSample / 8);
+    frames_ = fileFrameBytes ? samples_.size() / fileFrameBytes : 0;
+    samples_.resize(frames_ * fileFrameBytes);  // a partial frame at the end is not played
+    if (format_.bitsPerSample == 24) {
+        // Little-endian 24-bit v becomes the 32-bit v << 8: a zero byte below it.
+        std::vector<uint8_t> wide(samples_.size() / 3 * 4);
+        for (size_t i = 0, o = 0; i < samples_.size(); i += 3, o += 4) {
+            wide[o + 1] = samples_[i];
+            wide[o + 2] = samples_[i + 1];
+            wide[o + 3] = samples_[i + 2];
+        }
+        samples_ = std::move(wide);
+    }
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, const std::string& contentPath) {
@@ -55,6 +66,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, co
     return FromWav(bytes.str(), contentPath);
 }
 
+// The RIFF chunks are read here rather than by SDL_LoadWAV_RW: SDL refuses a
+// "fmt " chunk after the data, plays a cut-short data chunk and a block size
+// that contradicts the channels without a word, and its messages do not say
+// which chunk is wrong. Sample formats and rates are SDL's (see the mixer).
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view b, const std::string& contentPath) {
     auto fail = [&](const std::string& why) {
         return FieldError("\"" + contentPath + "\" is not a PCM WAV file: " + why);

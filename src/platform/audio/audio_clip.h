@@ -33,8 +33,11 @@ public:
     size_t frames() const { return frames_; }
     // Seconds.
     float length() const { return static_cast<float>(static_cast<double>(frames_) / format_.sampleRate); }
-    // Interleaved samples as stored in the file.
+    // Interleaved whole frames as stored in the file, except that 24-bit
+    // samples are widened to 32 (SDL's audio streams have no 24-bit format).
     const std::vector<uint8_t>& samples() const { return samples_; }
+    int streamBitsPerSample() const { return format_.bitsPerSample == 24 ? 32 : format_.bitsPerSample; }
+    size_t frameBytes() const { return static_cast<size_t>(format_.channels) * static_cast<size_t>(streamBitsPerSample() / 8); }
 
 private:
     std::string path_;

@@ -2,7 +2,9 @@
 // The mixer behind the sound device: any number of voices (looping music,
 // overlapping one-shots), each with its own volume, summed into 16-bit
 // stereo at the device's rate, under a master volume and the listener's
-// pause. Clips at another rate are resampled linearly as they play.
+// pause. Each voice streams its clip through an SDL audio stream, which reads
+// its sample format, brings it to stereo and resamples it to the device's
+// rate; a looping clip is fed round again without a seam.
 //
 // The game thread starts, stops and changes voices; the device's thread
 // calls Mix. One lock guards the voices; it is held for one buffer of a few
@@ -10,8 +12,11 @@
 #include "platform/audio/audio_backend.h"
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
+
+struct _SDL_AudioStream;
 
 namespace wt {
 
@@ -34,19 +39,28 @@ public:
     size_t voiceCount() const;
 
 private:
+    struct StreamFree {
+        void operator()(_SDL_AudioStream* s) const;
+    };
     struct Voice {
         VoiceId id;
         std::shared_ptr<const AudioClip> clip;
         float volume;
         bool loop;
-        double position;  // in the clip's frames
+        std::unique_ptr<_SDL_AudioStream, StreamFree> stream;
+        size_t fed = 0;        // clip frames handed to the stream so far (this time round)
+        bool flushed = false;  // the whole clip is in; what the stream holds is the end
+        bool ended = false;
     };
-    // One sample of the clip's channel at a whole frame, in -1..1.
-    static float Sample(const AudioClip& clip, size_t frame, int channel);
+    // Hands the stream the next part of the clip.
+    static void Feed(Voice& v);
+    // Adds the voice's next `frames` frames into scratch_.
+    void MixVoice(Voice& v, size_t frames);
 
     mutable std::mutex lock_;
     std::vector<Voice> voices_;
     std::vector<float> scratch_;
+    std::vector<float> voiceOut_;
     VoiceId nextId_ = 1;
     int outputRate_;
     float master_ = 1;

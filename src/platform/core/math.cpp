@@ -1,6 +1,7 @@
 #include "platform/core/math.h"
 
 #include <fmt/format.h>
+#include <glm/gtx/euler_angles.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,9 @@ float Wrap360(float deg) {
     return r;
 }
 
+// cos of the pitch below which it counts as straight up or down (within 0.0006 degrees).
+constexpr float kGimbalLockCosine = 1e-5f;
+
 }  // namespace
 
 Quaternion QuaternionFromEuler(const Vector3& degrees) {
@@ -27,20 +31,15 @@ Quaternion QuaternionFromEuler(const Vector3& degrees) {
 }
 
 Vector3 EulerFromQuaternion(const Quaternion& qIn) {
-    // Inverse of qy * qx * qz: the rotation matrix's third column and second row give x and y.
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(qIn));
-    // m[col][row]
-    const float sinX = -m[2][1];
-    float x, y, z;
-    if (std::fabs(sinX) > 0.99999f) {
-        // Gimbal lock: fold z into y.
-        x = std::copysign(glm::half_pi<float>(), sinX);
+    // The inverse of qy * qx * qz.
+    const glm::mat4 m = glm::mat4_cast(glm::normalize(qIn));
+    float y, x, z;
+    glm::extractEulerAngleYXZ(m, y, x, z);
+    // Pitched straight up or down, y and z turn about the same axis and the
+    // split between them is rounding noise: give the whole turn to y.
+    if (glm::length(Vector2(m[0][1], m[1][1])) < kGimbalLockCosine) {
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0;
-    } else {
-        x = std::asin(glm::clamp(sinX, -1.f, 1.f));
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
     }
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }

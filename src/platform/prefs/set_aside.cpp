@@ -1,5 +1,7 @@
 #include "platform/prefs/set_aside.h"
 
+#include <fmt/chrono.h>
+
 #include <array>
 #include <ctime>
 #include <string>
@@ -25,14 +27,7 @@ bool Taken(const fs::path& target) {
     return false;
 }
 
-std::string TimeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
+std::string TimeStamp() { return fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr))); }
 
 }  // namespace
 

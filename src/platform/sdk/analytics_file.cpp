@@ -2,25 +2,22 @@
 
 #include "platform/core/log.h"
 
+#include <fmt/chrono.h>
+
 #include <chrono>
-#include <ctime>
 #include <system_error>
 
 namespace wt {
 
-std::string AnalyticsTimeStamp() {
+std::string AnalyticsTimeStamp(std::chrono::system_clock::time_point when) {
     using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[40];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    char out[48];
-    std::snprintf(out, sizeof out, "%s.%03dZ", text, static_cast<int>(millis));
-    return out;
+    // Whole seconds and milliseconds apart, so that an instant before 1970 still reads forwards.
+    const auto seconds = floor<std::chrono::seconds>(when);
+    const auto millis = duration_cast<milliseconds>(when - seconds).count();
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:03}Z", fmt::gmtime(system_clock::to_time_t(seconds)), millis);
 }
+
+std::string AnalyticsTimeStamp() { return AnalyticsTimeStamp(std::chrono::system_clock::now()); }
 
 AnalyticsFile::AnalyticsFile(std::filesystem::path file) : file_(std::move(file)) {}
 

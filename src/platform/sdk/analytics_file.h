@@ -4,6 +4,7 @@
 // folder. Safe from any thread.
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -25,7 +26,8 @@ private:
     bool failed_ = false;  // told once, then dropped quietly
 };
 
-// "2026-12-23T05:30:00.123Z"
+// "2026-12-23T05:30:00.123Z": now, or the instant given.
 std::string AnalyticsTimeStamp();
+std::string AnalyticsTimeStamp(std::chrono::system_clock::time_point when);
 
 }  // namespace wt

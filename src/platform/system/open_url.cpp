@@ -30,6 +30,7 @@ std::string UrlRefusal(const std::string& url) {
     const bool web = scheme == "http" || scheme == "https";
     if (!web && scheme != "market") return "scheme \"" + scheme + "\" is not allowed";
     if (HasControlOrSpace(url)) return scheme + " URL contains a space or control character";
+    if (web && !parts->problem.empty()) return scheme + " URL cannot be read: " + parts->problem;
     if (web && (!parts->hasAuthority || parts->host.empty())) return scheme + " URL has no host";
     if (scheme == "market" && url.size() == scheme.size() + 1) return "market URL is empty after the scheme";
     return {};

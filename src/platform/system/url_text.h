@@ -1,7 +1,7 @@
 #pragma once
 // Just enough URL reading to decide whether a URL may leave the game and to
-// name it in a log line. Not a full URL parser: the opener and libcurl do the
-// real parsing; this only looks at the scheme and the host.
+// name it in a log line: the scheme, and the host as libcurl's URL parser
+// reads it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@ struct UrlParts {
     std::string scheme;   // lowercased, without the ':'
     bool hasAuthority = false;  // "//" follows the scheme
     std::string host;     // without user info and port; empty when there is none
+    std::string problem;  // why the host could not be read, when it could not
 };
 
 // Empty when the text does not start with a scheme (letter, then letters,

@@ -1,5 +1,7 @@
 #include "platform/tween/ease.h"
 
+#include <glm/gtx/easing.hpp>
+
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +10,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// GLM draws the usual curves except for elastic and bounce, whose GLM
+// forms are other curves (a faster elastic wave, lower bounces); those two
+// stay as the game has always drawn them.
 double BounceOut(double t) {
     constexpr double n = 7.5625, d = 2.75;
     if (t < 1 / d) return n * t * t;
@@ -23,57 +28,47 @@ double BounceOut(double t) {
     return n * t * t + 0.984375;
 }
 
-// Power curves: in is t^p, out mirrors it, in-out joins the two halves.
-double PowIn(double t, int p) { return std::pow(t, p); }
-double PowOut(double t, int p) { return 1 - std::pow(1 - t, p); }
-double PowInOut(double t, int p) {
-    return t < 0.5 ? std::pow(2, p - 1) * std::pow(t, p) : 1 - std::pow(-2 * t + 2, p) / 2;
+double Elastic(EaseType type, double t) {
+    constexpr double wave = 2 * kPi / 3, waveInOut = 2 * kPi / 4.5;
+    switch (type) {
+        case EaseType::EaseInElastic: return -std::pow(2, 10 * t - 10) * std::sin((10 * t - 10.75) * wave);
+        case EaseType::EaseOutElastic: return std::pow(2, -10 * t) * std::sin((10 * t - 0.75) * wave) + 1;
+        default:
+            return t < 0.5 ? -(std::pow(2, 20 * t - 10) * std::sin((20 * t - 11.125) * waveInOut)) / 2
+                           : std::pow(2, -20 * t + 10) * std::sin((20 * t - 11.125) * waveInOut) / 2 + 1;
+    }
 }
 
 double Curve(EaseType type, double t) {
-    constexpr double back = 1.70158, backInOut = back * 1.525;
-    constexpr double elastic = 2 * kPi / 3, elasticInOut = 2 * kPi / 4.5;
     switch (type) {
-        case EaseType::Linear: return t;
-        case EaseType::EaseInQuad: return PowIn(t, 2);
-        case EaseType::EaseOutQuad: return PowOut(t, 2);
-        case EaseType::EaseInOutQuad: return PowInOut(t, 2);
-        case EaseType::EaseInCubic: return PowIn(t, 3);
-        case EaseType::EaseOutCubic: return PowOut(t, 3);
-        case EaseType::EaseInOutCubic: return PowInOut(t, 3);
-        case EaseType::EaseInQuart: return PowIn(t, 4);
-        case EaseType::EaseOutQuart: return PowOut(t, 4);
-        case EaseType::EaseInOutQuart: return PowInOut(t, 4);
-        case EaseType::EaseInQuint: return PowIn(t, 5);
-        case EaseType::EaseOutQuint: return PowOut(t, 5);
-        case EaseType::EaseInOutQuint: return PowInOut(t, 5);
-        case EaseType::EaseInSine: return 1 - std::cos(t * kPi / 2);
-        case EaseType::EaseOutSine: return std::sin(t * kPi / 2);
-        case EaseType::EaseInOutSine: return (1 - std::cos(kPi * t)) / 2;
-        case EaseType::EaseInExpo: return std::pow(2, 10 * t - 10);
-        case EaseType::EaseOutExpo: return 1 - std::pow(2, -10 * t);
-        case EaseType::EaseInOutExpo:
-            return t < 0.5 ? std::pow(2, 20 * t - 10) / 2 : (2 - std::pow(2, -20 * t + 10)) / 2;
-        case EaseType::EaseInCirc: return 1 - std::sqrt(1 - t * t);
-        case EaseType::EaseOutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
-        case EaseType::EaseInOutCirc:
-            return t < 0.5 ? (1 - std::sqrt(1 - 4 * t * t)) / 2
-                           : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
-        case EaseType::EaseInBack: return (back + 1) * t * t * t - back * t * t;
-        case EaseType::EaseOutBack: {
-            const double u = t - 1;
-            return 1 + (back + 1) * u * u * u + back * u * u;
-        }
-        case EaseType::EaseInOutBack: {
-            const double u = 2 * t;
-            return t < 0.5 ? u * u * ((backInOut + 1) * u - backInOut) / 2
-                           : ((u - 2) * (u - 2) * ((backInOut + 1) * (u - 2) + backInOut) + 2) / 2;
-        }
-        case EaseType::EaseInElastic: return -std::pow(2, 10 * t - 10) * std::sin((10 * t - 10.75) * elastic);
-        case EaseType::EaseOutElastic: return std::pow(2, -10 * t) * std::sin((10 * t - 0.75) * elastic) + 1;
-        case EaseType::EaseInOutElastic:
-            return t < 0.5 ? -(std::pow(2, 20 * t - 10) * std::sin((20 * t - 11.125) * elasticInOut)) / 2
-                           : std::pow(2, -20 * t + 10) * std::sin((20 * t - 11.125) * elasticInOut) / 2 + 1;
+        case EaseType::Linear: return glm::linearInterpolation(t);
+        case EaseType::EaseInQuad: return glm::quadraticEaseIn(t);
+        case EaseType::EaseOutQuad: return glm::quadraticEaseOut(t);
+        case EaseType::EaseInOutQuad: return glm::quadraticEaseInOut(t);
+        case EaseType::EaseInCubic: return glm::cubicEaseIn(t);
+        case EaseType::EaseOutCubic: return glm::cubicEaseOut(t);
+        case EaseType::EaseInOutCubic: return glm::cubicEaseInOut(t);
+        case EaseType::EaseInQuart: return glm::quarticEaseIn(t);
+        case EaseType::EaseOutQuart: return glm::quarticEaseOut(t);
+        case EaseType::EaseInOutQuart: return glm::quarticEaseInOut(t);
+        case EaseType::EaseInQuint: return glm::quinticEaseIn(t);
+        case EaseType::EaseOutQuint: return glm::quinticEaseOut(t);
+        case EaseType::EaseInOutQuint: return glm::quinticEaseInOut(t);
+        case EaseType::EaseInSine: return glm::sineEaseIn(t);
+        case EaseType::EaseOutSine: return glm::sineEaseOut(t);
+        case EaseType::EaseInOutSine: return glm::sineEaseInOut(t);
+        case EaseType::EaseInExpo: return glm::exponentialEaseIn(t);
+        case EaseType::EaseOutExpo: return glm::exponentialEaseOut(t);
+        case EaseType::EaseInOutExpo: return glm::exponentialEaseInOut(t);
+        case EaseType::EaseInCirc: return glm::circularEaseIn(t);
+        case EaseType::EaseOutCirc: return glm::circularEaseOut(t);
+        case EaseType::EaseInOutCirc: return glm::circularEaseInOut(t);
+        case EaseType::EaseInBack: return glm::backEaseIn(t);
+        case EaseType::EaseOutBack: return glm::backEaseOut(t);
+        case EaseType::EaseInOutBack: return glm::backEaseInOut(t);
+        case EaseType::EaseInElastic:
+        case EaseType::EaseOutElastic:
+        case EaseType::EaseInOutElastic: return Elastic(type, t);
         case EaseType::EaseInBounce: return 1 - BounceOut(1 - t);
         case EaseType::EaseOutBounce: return BounceOut(t);
         case EaseType::EaseInOutBounce:

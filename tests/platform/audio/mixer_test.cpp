@@ -132,6 +132,21 @@ TEST(Mixer, EightAndTwentyFourBitSamplesReadToScale) {
     EXPECT_NEAR(Mix(m24, 2)[0], -16384, 2);
 }
 
+TEST(Mixer, AClipOfFourChannelsIsMixedDownNotCutToItsFirstTwo) {
+    Mixer m;
+    // Front left and right silent; rear left +16000, rear right -16000.
+    std::vector<uint8_t> quad;
+    for (int i = 0; i < 20; ++i)
+        for (int16_t v : {int16_t(0), int16_t(0), int16_t(16000), int16_t(-16000)}) {
+            quad.push_back(static_cast<uint8_t>(v & 0xff));
+            quad.push_back(static_cast<uint8_t>((v >> 8) & 0xff));
+        }
+    m.Play({std::make_shared<AudioClip>("quad.wav", AudioFormat{4, 48000, 16}, quad), 1, false, false});
+    const auto out = Mix(m, 4);
+    EXPECT_GT(out[0], 1000) << "the rear left is heard on the left";
+    EXPECT_LT(out[1], -1000) << "the rear right is heard on the right";
+}
+
 TEST(Mixer, EmptyClipsAndNoClipGiveNoVoice) {
     Mixer m;
     EXPECT_EQ(m.Play({nullptr, 1, false, false}), kNoVoice);

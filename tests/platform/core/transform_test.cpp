@@ -44,6 +44,21 @@ TEST_F(TransformTest, EulerRoundTripsAndFollowsTheAxisOrder) {
     ExpectNear(EulerFromQuaternion(QuaternionFromEuler({0, -90, 0})), {0, 270, 0}, 1e-3f);
 }
 
+TEST_F(TransformTest, EulerReadsBackAsWrittenUpToStraightUpOrDown) {
+    struct Case {
+        Vector3 written, read;
+    };
+    const Case cases[] = {
+        // Straight up or down, the turn about the vertical is all read as y.
+        {{90, 30, 0}, {90, 30, 0}},
+        {{-90, 200, 0}, {270, 200, 0}},
+        // Just short of it, the three angles are still told apart.
+        {{89.8f, 10, 20}, {89.8f, 10, 20}},
+        {{-89.5f, 300, 45}, {270.5f, 300, 45}},
+    };
+    for (const Case& c : cases) ExpectNear(EulerFromQuaternion(QuaternionFromEuler(c.written)), c.read, 2e-3f);
+}
+
 TEST_F(TransformTest, WorldPoseComposesParents) {
     GameObject* parent = Make("parent");
     parent->transform()->localPosition = {10, 0, 0};

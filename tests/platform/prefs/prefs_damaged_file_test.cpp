@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -124,6 +125,27 @@ TEST_F(PrefsTest, EveryFileSetAsideKeepsItsOwnName) {
     std::vector<std::string> contents;
     for (const fs::path& p : SetAsideFiles(profile)) contents.push_back(ReadBytes(p));
     EXPECT_THAT(contents, ::testing::UnorderedElementsAre(first, second));
+}
+
+TEST_F(PrefsTest, TheFileSetAsideIsNamedAfterTheLocalDateAndTime) {
+    // What the C library makes of now, in the player's own time zone.
+    auto stamp = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+        return std::string(text);
+    };
+    WriteBytes(profile, Garbage(3000, 5));
+    const std::string before = stamp();
+    ASSERT_TRUE(Prefs::Open(profile));
+    const std::string after = stamp();
+    const std::vector<fs::path> moved = SetAsideFiles(profile);
+    ASSERT_EQ(moved.size(), 1u);
+    const std::string name = moved[0].filename().string();
+    const std::string prefix = profile.filename().string() + ".damaged-";
+    EXPECT_TRUE(name == prefix + before || name == prefix + after) << name << " not at " << before << " or " << after;
 }
 
 TEST_F(PrefsTest, AForeignDatabaseMovesWithItsWriteAheadLog) {

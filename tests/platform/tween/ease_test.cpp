@@ -62,6 +62,13 @@ TEST(TweenEase, BackAndElasticOvershootOnTheirWay) {
     EXPECT_TRUE(above);
 }
 
+// GLM's elastic and bounce are other curves; the game's keep their own shape.
+TEST(TweenEase, ElasticAndBounceKeepTheirOwnShape) {
+    EXPECT_NEAR(Ease(EaseType::EaseOutBounce, 6.f / 11), 0.75f, 1e-6f) << "the first bounce rises to three quarters";
+    EXPECT_NEAR(Ease(EaseType::EaseInBounce, 5.f / 11), 0.25f, 1e-6f);
+    EXPECT_NEAR(Ease(EaseType::EaseOutElastic, 0.1f), 1.25f, 1e-6f) << "the first swing goes a quarter past";
+}
+
 TEST(TweenEase, NamesRoundTripAndUnknownNamesAreRefused) {
     for (EaseType e : kAllEaseTypes) {
         auto parsed = ParseEaseType(EaseTypeName(e));

@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"PastTheEdge", {400.1f, 1, 0}, {400.1f, -1, 0}, kGround, false, 0, {0, 0, 0}},
         RayCase{"StopsShortOfTheTop", {0, 2, 0}, {0, 0.5f, 0}, kGround, false, 0, {0, 0, 0}},
         RayCase{"StartsInside", {0, -0.2f, 0}, {0, -2, 0}, kGround, false, 0, {0, 0, 0}},
+        // A start on the face is a start inside: the wheel already sits in the ground there.
+        RayCase{"StartsOnTheTop", {0, 0, 0}, {0, -1, 0}, kGround, false, 0, {0, 0, 0}},
+        RayCase{"EndsOnTheTop", {3, 2, 3}, {3, 0, 3}, kGround, true, 1, {0, 1, 0}},
         RayCase{"ParallelAboveIt", {-10, 0.2f, 0}, {10, 0.2f, 0}, kGround, false, 0, {0, 0, 0}},
         RayCase{"SidewaysIntoTheSideFace", {410, -0.5f, 0}, {390, -0.5f, 0}, kGround, true, 0.5f, {1, 0, 0}},
         RayCase{"UpIntoTheBottom", {0, -3, 0}, {0, 1, 0}, kGround, true, 0.5f, {0, -1, 0}},
