@@ -2,7 +2,7 @@
 
 #include "platform/core/reflection.h"
 #include "platform/core/scene_manager.h"
-#include "platform/sdk/game_analytics.h"
+#include "platform/sdk/progress_analytics.h"
 #include "platform/sdk/service_hooks.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 namespace wt {
 
 void Loading::Start() {
-    GameAnalytics::Initialize();
+    ProgressAnalytics::Initialize();
     StartRoutine(Boot());
 }
 

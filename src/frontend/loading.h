@@ -1,5 +1,5 @@
 #pragma once
-// The boot screen: starts game analytics, shows itself for a while, hands
+// The boot screen: starts progress analytics, shows itself for a while, hands
 // over to the scene after it and starts the ads consent flow. Its button
 // operation loads a named scene behind a progress bar.
 #include "platform/core/async_operation.h"

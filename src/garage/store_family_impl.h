@@ -13,7 +13,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
 #include "platform/prefs/prefs.h"
-#include "platform/sdk/game_analytics.h"
+#include "platform/sdk/progress_analytics.h"
 #include "services/ads_manager.h"
 
 namespace wt {
@@ -157,7 +157,7 @@ bool StoreFamily<Store>::unlockNowRewarded(int Value) {
 template <class Store>
 void StoreFamily<Store>::ReportItem(int item) const {
     Log::Info(std::string(Member().itemLine) + std::to_string(item));
-    GameAnalytics::CustomEvent(Member().itemEvent + std::to_string(item));
+    ProgressAnalytics::CustomEvent(Member().itemEvent + std::to_string(item));
 }
 
 template <class Store>
@@ -245,7 +245,7 @@ void StoreFamily<Store>::onBuyclickRewarded() {
 template <class Store>
 void StoreFamily<Store>::Selected() {
     GlobelValues::ItemType = Member().category;
-    GameAnalytics::CustomEvent(Member().tabEvent);
+    ProgressAnalytics::CustomEvent(Member().tabEvent);
     const std::string selectedLine = Member().tabSelectedLine + GlobelValues::ItemType;
     if (Member().tabSelectedLineFirst) Log::Info(selectedLine);
     Log::Info(Member().tabClickedLine);

@@ -12,7 +12,7 @@
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
-#include "platform/sdk/game_analytics.h"
+#include "platform/sdk/progress_analytics.h"
 #include "platform/sdk/service_hooks.h"
 #include "platform/system/reachability.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -72,8 +72,8 @@ void GameDesign::Start() {
         ads->CustomEvent("StartGame");
         ads->CustomEvent("start_level" + n);
     }
-    GameAnalytics::CustomEvent("level_start" + n);
-    GameAnalytics::ProgressionEvent(ProgressionStatus::Start, "Start", n);
+    ProgressAnalytics::CustomEvent("level_start" + n);
+    ProgressAnalytics::ProgressionEvent(ProgressionStatus::Start, "Start", n);
 
     if (auto* level = At(LevelsToEnable, levelNo, "LevelsToEnable")) SetActiveIfSet(*level, true);
     currentLvl = SaturatingAdd(levelNo, 1);
@@ -152,12 +152,12 @@ void GameDesign::ShifterImages() { ShowEquipped("CurrentShifter", Shifter, Shift
 
 void GameDesign::StorePanel() {
     SetActiveIfSet(Store, true);
-    GameAnalytics::CustomEvent("store_btnclicked");
+    ProgressAnalytics::CustomEvent("store_btnclicked");
 }
 
 void GameDesign::GaragePanel() {
     SetActiveIfSet(Garage, true);
-    GameAnalytics::CustomEvent("garage_btnclicked");
+    ProgressAnalytics::CustomEvent("garage_btnclicked");
 }
 
 void GameDesign::WarningTextPopUp() { SetActiveIfSet(WarningText, true); }

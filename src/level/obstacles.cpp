@@ -10,7 +10,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/sdk/game_analytics.h"
+#include "platform/sdk/progress_analytics.h"
 #include "platform/sdk/service_hooks.h"
 
 #include <algorithm>
@@ -99,8 +99,8 @@ void Obstacles::levelComplete() {
         ads->CustomEvent("Level_Complete");
         ads->CustomEvent("level_complete" + n);
     }
-    GameAnalytics::ProgressionEvent(ProgressionStatus::Complete, "LevelComplete", n);
-    GameAnalytics::CustomEvent("level_complete" + n);
+    ProgressAnalytics::ProgressionEvent(ProgressionStatus::Complete, "LevelComplete", n);
+    ProgressAnalytics::CustomEvent("level_complete" + n);
     UnlockNextLevel();
 }
 

@@ -2,7 +2,7 @@
 
 #include "level/game_design.h"
 #include "level/obstacles.h"
-#include "level/register_level_parts.h"
+#include "level/register_sound_and_input.h"
 #include "level/save_notice.h"
 #include "platform/core/reflection.h"
 

@@ -20,7 +20,7 @@
 #include "platform/input/input_system.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/register_types.h"
-#include "platform/sdk/game_analytics.h"
+#include "platform/sdk/progress_analytics.h"
 #include "platform/system/application.h"
 #include "platform/system/reachability.h"
 #include "platform/ui/register_types.h"
@@ -70,7 +70,7 @@ inline void ResetFrontendState() {
     AudioListener::SetPause(false);
     Application::ResetQuit();
     SetReachabilityOverride(std::nullopt);
-    GameAnalytics::Install(nullptr);
+    ProgressAnalytics::Install(nullptr);
 }
 
 class FrontendTest : public ::testing::Test {

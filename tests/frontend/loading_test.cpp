@@ -33,9 +33,9 @@ protected:
     static float Bar() { return At("Screen/Bar")->GetComponent<Slider>()->value(); }
 };
 
-TEST_F(LoadingTest, StartInitialisesGameAnalytics) {
-    auto analytics = std::make_shared<RecordingGameAnalytics>();
-    GameAnalytics::Install(analytics);
+TEST_F(LoadingTest, StartInitialisesProgressAnalytics) {
+    auto analytics = std::make_shared<RecordingProgressAnalytics>();
+    ProgressAnalytics::Install(analytics);
     LoadNow("Boot");
     EXPECT_FALSE(analytics->initialized);
     Frames();

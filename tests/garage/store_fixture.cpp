@@ -58,7 +58,7 @@ StoreTest::StoreTest() {
     Assets::ClearCache();
     engine.scenes().SetList(
         {{"Boot", "menu.json"}, {"MainMenu", "menu.json"}, {"GamePlay", "store_panels.json"}});
-    GameAnalytics::Install(analytics);
+    ProgressAnalytics::Install(analytics);
     Prefs::Close();  // in memory: every test starts from an empty profile
     GlobelValues::ItemType.clear();
 }
@@ -67,7 +67,7 @@ StoreTest::~StoreTest() {
     engine.DestroyAll();
     if (system) system->Detach();
     sdks.reset();
-    GameAnalytics::Install(nullptr);
+    ProgressAnalytics::Install(nullptr);
     Time::SetTimeScale(1);
     GlobelValues::ItemType.clear();
     Assets::ClearCache();
@@ -183,8 +183,8 @@ void StoreTest::BringUpAds(double fill) {
     // Let the start-up app-open advert come and go.
     Seconds(1.5);
     CloseAd("AppOpen");
-    // The local SDKs bring their own game analytics; the tests read the recording.
-    GameAnalytics::Install(analytics);
+    // The local SDKs bring their own progress analytics; the tests read the recording.
+    ProgressAnalytics::Install(analytics);
 }
 
 bool StoreTest::CloseAd(const std::string& name) {

@@ -8,8 +8,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/sdk/game_analytics.h"
 #include "platform/sdk/local_sdks.h"
+#include "platform/sdk/progress_analytics.h"
 #include "platform/system/temp_dir.h"
 #include "platform/ui/image.h"
 #include "services/ads_manager.h"
@@ -88,7 +88,7 @@ protected:
     TempDir dir;
     Engine engine;
     LogCapture log;
-    std::shared_ptr<RecordingGameAnalytics> analytics = std::make_shared<RecordingGameAnalytics>();
+    std::shared_ptr<RecordingProgressAnalytics> analytics = std::make_shared<RecordingProgressAnalytics>();
     std::unique_ptr<LocalSdks> sdks;
     std::shared_ptr<SdkSystem> system;
     AdsManager* facade = nullptr;

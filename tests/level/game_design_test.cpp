@@ -30,7 +30,7 @@ TEST_F(GameDesignStart, AFreshProfilePlaysTheFirstLevel) {
     EXPECT_TRUE(Active("Canvas/HUD/MusicOn"));
     EXPECT_FALSE(AudioListener::pause());
     EXPECT_EQ(Time::timeScale(), 1.f);
-    using E = RecordingGameAnalytics::Event;
+    using E = RecordingProgressAnalytics::Event;
     EXPECT_EQ(analytics->events, (std::vector<E>{{"custom", "level_start0", "", ""}, {"progression", "Start", "Start", "0"}}));
     // The equipped items are written back as read.
     EXPECT_TRUE(Prefs::HasKey("CurrentSteering"));

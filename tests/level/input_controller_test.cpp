@@ -3,7 +3,7 @@
 #include "level/game_manager_new.h"
 #include "level/globel_values.h"
 #include "level/input_controller_new.h"
-#include "level/register_level_parts.h"
+#include "level/register_sound_and_input.h"
 #include "level/sound_manager.h"
 #include "platform/audio/register_types.h"
 #include "platform/core/engine.h"

@@ -168,7 +168,7 @@ LevelTest::LevelTest() {
                              {"GamePlay", "scenes/game_play.json"}});
     engine.AddSystem(std::make_shared<InputSystem>());
     engine.AddSystem(std::make_shared<AudioSystem>());
-    GameAnalytics::Install(analytics);
+    ProgressAnalytics::Install(analytics);
     SetReachabilityOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
     Prefs::Close();  // in memory: every test starts from an empty profile
     GameDesign::isnext = GameDesign::isCheckPointCollected = GameDesign::isGamePause = false;
@@ -180,7 +180,7 @@ LevelTest::LevelTest() {
 }
 
 LevelTest::~LevelTest() {
-    GameAnalytics::Install(nullptr);
+    ProgressAnalytics::Install(nullptr);
     SetReachabilityOverride(std::nullopt);
     AudioListener::SetPause(false);
     Prefs::Close();

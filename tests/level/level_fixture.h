@@ -7,7 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/scene_manager.h"
-#include "platform/sdk/game_analytics.h"
+#include "platform/sdk/progress_analytics.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +28,7 @@ protected:
     std::string TextAt(const std::string& path);
 
     Engine engine;
-    std::shared_ptr<RecordingGameAnalytics> analytics = std::make_shared<RecordingGameAnalytics>();
+    std::shared_ptr<RecordingProgressAnalytics> analytics = std::make_shared<RecordingProgressAnalytics>();
 };
 
 }  // namespace wt::test

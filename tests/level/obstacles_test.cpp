@@ -125,7 +125,7 @@ TEST_F(Outcome, CompletionIsReportedAndOpensTheNextLevel) {
     analytics->events.clear();
     Enter("Levels/Level1/Finish");
     Seconds(2);
-    using E = RecordingGameAnalytics::Event;
+    using E = RecordingProgressAnalytics::Event;
     EXPECT_EQ(analytics->events, (std::vector<E>{{"progression", "Complete", "LevelComplete", "0"},
                                                  {"custom", "level_complete0", "", ""}}));
     EXPECT_EQ(Prefs::GetInt("levels", 0), 1);

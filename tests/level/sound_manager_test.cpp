@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "level/register_level_parts.h"
+#include "level/register_sound_and_input.h"
 #include "level/sound_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"

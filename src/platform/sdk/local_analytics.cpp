@@ -33,16 +33,16 @@ void FileEventAnalytics::LogEvent(const std::string& name, const EventParameters
     Write({{"type", "event"}, {"name", name}, {"params", params}});
 }
 
-void FileGameAnalytics::Initialize() {
+void FileProgressAnalytics::Initialize() {
     initialized_ = true;
     file_->Write({{"sdk", "game"}, {"type", "initialize"}});
 }
 
-void FileGameAnalytics::CustomEvent(const std::string& name) {
+void FileProgressAnalytics::CustomEvent(const std::string& name) {
     if (initialized_) file_->Write({{"sdk", "game"}, {"type", "design"}, {"name", name}});
 }
 
-void FileGameAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& environment,
+void FileProgressAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& environment,
                                          const std::string& stage) {
     if (initialized_)
         file_->Write({{"sdk", "game"},

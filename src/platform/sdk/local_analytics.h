@@ -1,10 +1,10 @@
 #pragma once
 // The two analytics SDKs writing to the analytics file. Neither writes a
 // line before it is set up: event analytics until collection is enabled,
-// game analytics until it is initialised.
+// progress analytics until it is initialised.
 #include "platform/sdk/analytics_file.h"
 #include "platform/sdk/event_analytics.h"
-#include "platform/sdk/game_analytics.h"
+#include "platform/sdk/progress_analytics.h"
 
 #include <atomic>
 #include <memory>
@@ -28,9 +28,9 @@ private:
     std::atomic<bool> enabled_{false};
 };
 
-class FileGameAnalytics : public GameAnalyticsService {
+class FileProgressAnalytics : public ProgressAnalyticsService {
 public:
-    explicit FileGameAnalytics(std::shared_ptr<AnalyticsFile> file) : file_(std::move(file)) {}
+    explicit FileProgressAnalytics(std::shared_ptr<AnalyticsFile> file) : file_(std::move(file)) {}
 
     void Initialize() override;
     void CustomEvent(const std::string& name) override;

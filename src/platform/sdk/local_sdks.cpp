@@ -22,15 +22,15 @@ LocalSdks::LocalSdks(AdsConfig config, const std::filesystem::path& dataDir, Mai
       consent_(std::make_unique<LocalConsent>(context_, dataDir.empty() ? std::filesystem::path() : dataDir / "consent.json")),
       mediation_(std::make_unique<LocalMediation>(context_)),
       eventAnalytics_(std::make_unique<FileEventAnalytics>(analyticsFile_)),
-      gameAnalytics_(std::make_shared<FileGameAnalytics>(analyticsFile_)),
+      progressAnalytics_(std::make_shared<FileProgressAnalytics>(analyticsFile_)),
       review_(std::make_unique<LocalReview>(context_)) {
     Sdk::Install({mobileAds_.get(), consent_.get(), mediation_.get(), eventAnalytics_.get(), review_.get(), &config_, dataDir});
-    GameAnalytics::Install(gameAnalytics_);
+    ProgressAnalytics::Install(progressAnalytics_);
 }
 
 LocalSdks::~LocalSdks() {
     Sdk::Install({});
-    if (GameAnalytics::Installed() == gameAnalytics_.get()) GameAnalytics::Install(nullptr);
+    if (ProgressAnalytics::Installed() == progressAnalytics_.get()) ProgressAnalytics::Install(nullptr);
     // The worker stops first: nothing it still owes may run into a half-gone SDK.
     network_.reset();
     overlay_.Clear();

@@ -50,7 +50,7 @@ private:
     std::unique_ptr<LocalConsent> consent_;
     std::unique_ptr<LocalMediation> mediation_;
     std::unique_ptr<FileEventAnalytics> eventAnalytics_;
-    std::shared_ptr<FileGameAnalytics> gameAnalytics_;
+    std::shared_ptr<FileProgressAnalytics> progressAnalytics_;
     std::unique_ptr<LocalReview> review_;
 };
 

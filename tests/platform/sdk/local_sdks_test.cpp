@@ -78,12 +78,12 @@ TEST_F(LocalSdksTest, NothingIsWrittenBeforeEachAnalyticsIsSetUp) {
     Start();
     EventAnalyticsSdk& events = *Sdk::EventAnalytics();
     events.LogEvent("early");
-    GameAnalytics::CustomEvent("early design");
+    ProgressAnalytics::CustomEvent("early design");
     EXPECT_TRUE(Lines().empty());
     events.SetAnalyticsCollectionEnabled(true);
     events.LogEvent("ad_impression", {{"ad_platform", "p"}, {"value", ""}, {"currency", "USD"}});
-    GameAnalytics::Initialize();
-    GameAnalytics::ProgressionEvent(ProgressionStatus::Complete, "LevelComplete", "4");
+    ProgressAnalytics::Initialize();
+    ProgressAnalytics::ProgressionEvent(ProgressionStatus::Complete, "LevelComplete", "4");
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["type"], "collection");

@@ -3,7 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
-#include "platform/sdk/game_analytics.h"
+#include "platform/sdk/progress_analytics.h"
 #include "platform/sdk/service_hooks.h"
 
 using namespace wt;
@@ -35,17 +35,17 @@ TEST(ServiceHooks, AHookLivesAsLongAsItsComponent) {
     EXPECT_EQ(Services::Ads().Get(), nullptr);
 }
 
-TEST(GameAnalyticsTest, CallsReachTheInstalledServiceOrAreDropped) {
-    GameAnalytics::Install(nullptr);
-    GameAnalytics::CustomEvent("dropped");  // no service: nothing to reach, nothing breaks
-    auto rec = std::make_shared<RecordingGameAnalytics>();
-    GameAnalytics::Install(rec);
-    GameAnalytics::Initialize();
-    GameAnalytics::CustomEvent("level_start0");
-    GameAnalytics::ProgressionEvent(ProgressionStatus::Complete, "LevelComplete", "3");
-    using E = RecordingGameAnalytics::Event;
+TEST(ProgressAnalyticsTest, CallsReachTheInstalledServiceOrAreDropped) {
+    ProgressAnalytics::Install(nullptr);
+    ProgressAnalytics::CustomEvent("dropped");  // no service: nothing to reach, nothing breaks
+    auto rec = std::make_shared<RecordingProgressAnalytics>();
+    ProgressAnalytics::Install(rec);
+    ProgressAnalytics::Initialize();
+    ProgressAnalytics::CustomEvent("level_start0");
+    ProgressAnalytics::ProgressionEvent(ProgressionStatus::Complete, "LevelComplete", "3");
+    using E = RecordingProgressAnalytics::Event;
     EXPECT_EQ(rec->events, (std::vector<E>{{"initialize", "", "", ""},
                                            {"custom", "level_start0", "", ""},
                                            {"progression", "Complete", "LevelComplete", "3"}}));
-    GameAnalytics::Install(nullptr);
+    ProgressAnalytics::Install(nullptr);
 }

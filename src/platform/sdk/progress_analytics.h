@@ -1,5 +1,5 @@
 #pragma once
-// The game analytics service: custom (design) events and level progression
+// The progress analytics service: custom (design) events and level progression
 // events. The game talks to whichever implementation is installed; with
 // none installed, calls are dropped.
 #include <memory>
@@ -11,9 +11,9 @@ namespace wt {
 enum class ProgressionStatus { Start, Complete, Fail };
 const char* ProgressionStatusName(ProgressionStatus status);
 
-class GameAnalyticsService {
+class ProgressAnalyticsService {
 public:
-    virtual ~GameAnalyticsService() = default;
+    virtual ~ProgressAnalyticsService() = default;
     virtual void Initialize() = 0;
     virtual void CustomEvent(const std::string& name) = 0;
     virtual void ProgressionEvent(ProgressionStatus status, const std::string& environment,
@@ -21,16 +21,16 @@ public:
 };
 
 // What game code calls.
-struct GameAnalytics {
-    static void Install(std::shared_ptr<GameAnalyticsService> service);
-    static GameAnalyticsService* Installed();
+struct ProgressAnalytics {
+    static void Install(std::shared_ptr<ProgressAnalyticsService> service);
+    static ProgressAnalyticsService* Installed();
     static void Initialize();
     static void CustomEvent(const std::string& name);
     static void ProgressionEvent(ProgressionStatus status, const std::string& environment, const std::string& stage);
 };
 
 // Keeps every call, for tests and headless runs.
-class RecordingGameAnalytics : public GameAnalyticsService {
+class RecordingProgressAnalytics : public ProgressAnalyticsService {
 public:
     struct Event {
         std::string kind;  // "initialize", "custom" or "progression"

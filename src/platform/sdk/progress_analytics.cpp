@@ -1,11 +1,11 @@
-#include "platform/sdk/game_analytics.h"
+#include "platform/sdk/progress_analytics.h"
 
 #include "platform/core/log.h"
 
 namespace wt {
 namespace {
-std::shared_ptr<GameAnalyticsService>& Slot() {
-    static std::shared_ptr<GameAnalyticsService> service;
+std::shared_ptr<ProgressAnalyticsService>& Slot() {
+    static std::shared_ptr<ProgressAnalyticsService> service;
     return service;
 }
 }  // namespace
@@ -19,33 +19,33 @@ const char* ProgressionStatusName(ProgressionStatus status) {
     return "?";
 }
 
-void GameAnalytics::Install(std::shared_ptr<GameAnalyticsService> service) { Slot() = std::move(service); }
-GameAnalyticsService* GameAnalytics::Installed() { return Slot().get(); }
+void ProgressAnalytics::Install(std::shared_ptr<ProgressAnalyticsService> service) { Slot() = std::move(service); }
+ProgressAnalyticsService* ProgressAnalytics::Installed() { return Slot().get(); }
 
-void GameAnalytics::Initialize() {
+void ProgressAnalytics::Initialize() {
     if (auto* s = Installed()) s->Initialize();
 }
 
-void GameAnalytics::CustomEvent(const std::string& name) {
+void ProgressAnalytics::CustomEvent(const std::string& name) {
     if (auto* s = Installed()) s->CustomEvent(name);
 }
 
-void GameAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& environment,
+void ProgressAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& environment,
                                      const std::string& stage) {
     if (auto* s = Installed()) s->ProgressionEvent(status, environment, stage);
 }
 
-void RecordingGameAnalytics::Initialize() {
+void RecordingProgressAnalytics::Initialize() {
     initialized = true;
     events.push_back({"initialize", "", "", ""});
 }
 
-void RecordingGameAnalytics::CustomEvent(const std::string& name) {
+void RecordingProgressAnalytics::CustomEvent(const std::string& name) {
     events.push_back({"custom", name, "", ""});
     Log::Debug("game analytics: {}", name);
 }
 
-void RecordingGameAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& environment,
+void RecordingProgressAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& environment,
                                               const std::string& stage) {
     events.push_back({"progression", ProgressionStatusName(status), environment, stage});
     Log::Debug("game analytics: progression {} {} {}", ProgressionStatusName(status), environment, stage);

@@ -1,4 +1,4 @@
-#include "level/register_level_parts.h"
+#include "level/register_sound_and_input.h"
 
 #include "level/game_manager_new.h"
 #include "level/globel_values.h"
