@@ -1,6 +1,7 @@
 #pragma once
 // The main menu: menu panel, showroom, level selection, quit confirmation,
 // the lives label and the sound switch.
+#include "level/menu_state.h"
 #include "platform/core/component.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
@@ -11,7 +12,7 @@
 
 namespace wt {
 
-class MenuUserInterface : public Component {
+class MenuUserInterface : public Component, public MenuState {
 public:
     std::vector<Ref<Button>> LevelsToiteract;
     Ref<GameObject> MainAd;
@@ -40,14 +41,8 @@ public:
     std::string Link1Url;
     std::string Link2Url;
 
-    // Process-wide: they outlive the scene. Header-only so that the level
-    // controller can read them without linking the front end.
+    // Outlives the scene, as the values of MenuState do.
     static inline Ref<MenuUserInterface> instance;
-    static inline int Level = 2;
-    static inline int CarSelected = 1;
-    static inline bool isrewardCoins = false;
-    static inline int Currentlives = 0;
-    static inline int ReusableLives = 0;
 
     static MenuUserInterface* Instance();
 

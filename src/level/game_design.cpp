@@ -1,6 +1,6 @@
 #include "level/game_design.h"
 
-#include "frontend/menu_user_interface.h"
+#include "level/menu_state.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
@@ -90,7 +90,7 @@ void GameDesign::Start() {
     if (isCheckPointCollected && Player)
         Player->transform()->SetPosition({CheckPointsx, CheckPointsy, CheckPoints});
     isRestart = false;
-    if (MenuUserInterface::Level == 1) SetActiveIfSet(tutorial, true);
+    if (MenuState::Level == 1) SetActiveIfSet(tutorial, true);
     isReverse = false;
 
     if (Prefs::GetInt("music", 0) != 0) {
@@ -122,7 +122,7 @@ void GameDesign::Start() {
     }
     Time::SetTimeScale(1);
 
-    const bool alternative = MenuUserInterface::Level > 15;
+    const bool alternative = MenuState::Level > 15;
     for (size_t i = 0; i < ObjEnableDisable.size() && i < 3; ++i) SetActiveIfSet(ObjEnableDisable[i], (i == 0) != alternative);
 
     if (MaterialHooks* materials = Services::Materials().Get()) materials->Default();

@@ -1,7 +1,7 @@
 // The level controller's button commands, scene reloads and lives.
 #include "level/game_design.h"
 
-#include "frontend/menu_user_interface.h"
+#include "level/menu_state.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
@@ -98,7 +98,7 @@ void GameDesign::GuiControl(std::string buttonName) {
         }
     }
     if (b == "continue") {
-        MenuUserInterface::Currentlives -= 1;
+        MenuState::Currentlives -= 1;
         SetActiveIfSet(loading, true);
         Invoke("iscontinue", 5.f);
     }
@@ -141,14 +141,14 @@ void GameDesign::iscontinue() { Scenes::Load(Scenes::ActiveIndex()); }
 
 void GameDesign::reward() {
     for (size_t i = 0; i < ContAndrewardVideoButton.size() && i < 3; ++i) SetActiveIfSet(ContAndrewardVideoButton[i], i == 0);
-    MenuUserInterface::Currentlives += 1;
+    MenuState::Currentlives += 1;
 }
 
 void GameDesign::rewardFail() {}
 void GameDesign::ForRewrdAd() {}
 
 void GameDesign::InappReward() {
-    MenuUserInterface::Currentlives = 5;
+    MenuState::Currentlives = 5;
     Prefs::SetInt("lives", 5);
     if (lives.size() > 0)
         if (Text* t = lives[0].Get()) t->text = "5";

@@ -1,7 +1,7 @@
 #include "level_fixture.h"
 
-#include "frontend/menu_user_interface.h"
 #include "level/game_design.h"
+#include "level/menu_state.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -117,10 +117,10 @@ TEST_F(Commands, RetryReloadsAndSkipsTheStartPanel) {
 
 TEST_F(Commands, ContinueSpendsALifeAndReloadsFiveSecondsLater) {
     Start();
-    MenuUserInterface::Currentlives = 0;  // the count may go below 0
+    MenuState::Currentlives = 0;  // the count may go below 0
     GameDesign::isCheckPointCollected = true;
     gd->GuiControl("continue");
-    EXPECT_EQ(MenuUserInterface::Currentlives, -1);
+    EXPECT_EQ(MenuState::Currentlives, -1);
     EXPECT_TRUE(Active("Canvas/Loading"));
     Ref<GameDesign> old(gd);
     Frames(299);
@@ -201,15 +201,15 @@ TEST_F(Commands, UnknownOrMiscasedCommandsDoNothing) {
 
 TEST_F(Commands, LivesOperations) {
     Start();
-    MenuUserInterface::Currentlives = 2;
+    MenuState::Currentlives = 2;
     gd->reward();
-    EXPECT_EQ(MenuUserInterface::Currentlives, 3);
+    EXPECT_EQ(MenuState::Currentlives, 3);
     FindByPath("Canvas/Fail")->SetActive(true);
     EXPECT_TRUE(Active("Canvas/Fail/Continue"));
     EXPECT_FALSE(Active("Canvas/Fail/Video"));
     EXPECT_FALSE(Active("Canvas/Fail/NoThanks"));
     gd->InappReward();
-    EXPECT_EQ(MenuUserInterface::Currentlives, 5);
+    EXPECT_EQ(MenuState::Currentlives, 5);
     EXPECT_EQ(Prefs::GetInt("lives", 0), 5);
     EXPECT_EQ(TextAt("Canvas/Fail/Lives"), "5");
     EXPECT_EQ(TextAt("Canvas/Fail/Times"), "X 5");

@@ -1,7 +1,7 @@
 #include "level_fixture.h"
 
-#include "frontend/menu_user_interface.h"
 #include "level/game_design.h"
+#include "level/menu_state.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -83,7 +83,7 @@ TEST_F(GameDesignStart, TheMenuLevelPicksTheTutorialAndTheObjectSet) {
         bool tutorial, standard, alternative;
     };
     for (Case c : {Case{1, true, true, false}, Case{15, false, true, false}, Case{16, false, false, true}}) {
-        MenuUserInterface::Level = c.menuLevel;
+        MenuState::Level = c.menuLevel;
         LoadLevelScene();
         EXPECT_EQ(Active("Canvas/Tutorial"), c.tutorial) << c.menuLevel;
         EXPECT_EQ(Active("World/Standard"), c.standard) << c.menuLevel;

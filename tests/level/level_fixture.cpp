@@ -1,7 +1,7 @@
 #include "level_fixture.h"
 
-#include "frontend/menu_user_interface.h"
 #include "level/game_design.h"
+#include "level/menu_state.h"
 #include "level/obstacles.h"
 #include "level/register_types.h"
 #include "platform/audio/audio_listener.h"
@@ -173,8 +173,8 @@ LevelTest::LevelTest() {
     Prefs::Close();  // in memory: every test starts from an empty profile
     GameDesign::isnext = GameDesign::isCheckPointCollected = GameDesign::isGamePause = false;
     GameDesign::LevelCash = 0;
-    MenuUserInterface::Level = 2;
-    MenuUserInterface::Currentlives = 0;
+    MenuState::Level = 2;
+    MenuState::Currentlives = 0;
     Obstacles::isgameOver = Obstacles::isgameComplete = false;
     AudioListener::SetPause(false);
 }
