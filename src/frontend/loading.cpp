@@ -3,7 +3,7 @@
 #include "platform/core/reflection.h"
 #include "platform/core/scene_manager.h"
 #include "platform/sdk/progress_analytics.h"
-#include "platform/sdk/service_hooks.h"
+#include "services/ads_manager.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ Routine Loading::Boot() {
     co_await Wait(kBootSeconds);
     Scenes::Load(1);
     // The façade survives the switch, so consent can start while the menu comes in.
-    if (AdsHooks* ads = Services::Ads().Get()) ads->StartConsent();
+    if (AdsManager* ads = AdsManager::Instance()) ads->StartConsent();
 }
 
 void Loading::LoadLevelbtn(std::string levelToLoad) {

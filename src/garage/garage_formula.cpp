@@ -13,7 +13,7 @@ namespace wt {
 void GarageFormula::Awake() {
     if (instance) return;
     instance = this;
-    Services::Materials().Register(*this, *this);
+    MaterialHooks::Register(*this, *this);
 }
 
 bool GarageFormula::Put(size_t index, const std::vector<AssetRef<Texture>>& textures, const char* listName) const {

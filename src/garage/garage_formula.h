@@ -5,12 +5,12 @@
 // textures back; after that, a level start puts every bought paint back on
 // its material, because a loaded material forgets a paint when the process
 // ends.
+#include "level/material_hooks.h"
 #include "platform/core/assets.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
-#include "platform/sdk/service_hooks.h"
 
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "level/game_design.h"
 
+#include "level/material_hooks.h"
 #include "level/menu_state.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/clock.h"
@@ -13,10 +14,10 @@
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/sdk/progress_analytics.h"
-#include "platform/sdk/service_hooks.h"
 #include "platform/system/reachability.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_dashboard.h"
+#include "services/ads_manager.h"
 
 #include <cmath>
 
@@ -44,7 +45,7 @@ GameDesign* GameDesign::Instance() {
 }
 
 void GameDesign::OnEnable() {
-    if (AdsHooks* ads = Services::Ads().Get()) ads->RequestBannerAd();
+    if (AdsManager* ads = AdsManager::Instance()) ads->RequestBannerAd();
     if (Prefs::GetInt("Retry", 0) == 1) {
         SetActiveIfSet(startpanel, false);
         SetActiveIfSet(canvas, true);
@@ -68,7 +69,7 @@ void GameDesign::Start() {
 
     const int levelNo = Prefs::GetInt("LevelNo", 0);
     const std::string n = std::to_string(levelNo);
-    if (AdsHooks* ads = Services::Ads().Get()) {
+    if (AdsManager* ads = AdsManager::Instance()) {
         ads->CustomEvent("StartGame");
         ads->CustomEvent("start_level" + n);
     }
@@ -125,7 +126,7 @@ void GameDesign::Start() {
     const bool alternative = MenuState::Level > 15;
     for (size_t i = 0; i < ObjEnableDisable.size() && i < 3; ++i) SetActiveIfSet(ObjEnableDisable[i], (i == 0) != alternative);
 
-    if (MaterialHooks* materials = Services::Materials().Get()) materials->Default();
+    if (MaterialHooks* materials = MaterialHooks::Registered()) materials->Default();
     else Log::Info("not found");
 }
 

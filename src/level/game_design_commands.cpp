@@ -12,8 +12,8 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
 #include "platform/prefs/prefs.h"
-#include "platform/sdk/service_hooks.h"
 #include "platform/system/application.h"
+#include "services/ads_manager.h"
 
 namespace wt {
 namespace {
@@ -40,7 +40,7 @@ void GameDesign::ReloadGamePlay() { Scenes::LoadAsync("GamePlay"); }
 void GameDesign::GuiControl(std::string buttonName) {
     const std::string& b = buttonName;
     if (b == "next") {
-        if (AdsHooks* ads = Services::Ads().Get()) ads->Intersitial();
+        if (AdsManager* ads = AdsManager::Instance()) ads->Intersitial();
         LevelCash = SaturatingAdd(Prefs::GetInt("Cash", 0), 50);
         if (Text* t = cashText.Get()) t->text = std::to_string(LevelCash);
         Prefs::SetInt("Cash", LevelCash);

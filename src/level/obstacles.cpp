@@ -11,7 +11,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/sdk/progress_analytics.h"
-#include "platform/sdk/service_hooks.h"
+#include "services/ads_manager.h"
 
 #include <algorithm>
 
@@ -95,7 +95,7 @@ void Obstacles::levelComplete() {
         }
     StartRoutine(CashAnim());
     const std::string n = std::to_string(Prefs::GetInt("LevelNo", 0));
-    if (AdsHooks* ads = Services::Ads().Get()) {
+    if (AdsManager* ads = AdsManager::Instance()) {
         ads->CustomEvent("Level_Complete");
         ads->CustomEvent("level_complete" + n);
     }

@@ -28,7 +28,6 @@ void AdsManager::Awake() {
     DontDestroyOnLoad(gameObject());
     instance = this;
     admob = gameObject()->GetComponent<GoogleAdMobController>();
-    Services::Ads().Register(*this, *this);
 }
 
 void AdsManager::OnEnable() {

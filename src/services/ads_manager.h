@@ -7,7 +7,6 @@
 #include "platform/core/component.h"
 #include "platform/core/assets.h"
 #include "platform/sdk/mediation.h"
-#include "platform/sdk/service_hooks.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_event.h"
 
@@ -22,7 +21,7 @@ namespace wt {
 class DialogBox;
 class GoogleAdMobController;
 
-class AdsManager : public Component, public AdsHooks {
+class AdsManager : public Component {
 public:
     // Set in the scene.
     std::string ironsourceKey;
@@ -52,12 +51,12 @@ public:
     void DummyReward();
     void ActionCallBack(bool value);
 
-    void Intersitial() override;
+    void Intersitial();
     void Banner(bool value);
     void Rect(bool value);
-    void CustomEvent(const std::string& message) override;
+    void CustomEvent(const std::string& message);
     void InternetConnection(std::function<void(bool)> action);
-    void StartConsent() override;
+    void StartConsent();
     void ResetConsent();
     void ShowRateUsPopUp();
     void ShowPopUp(const std::string& popUpName, const std::string& heading, const std::string& positiveButtonText,
@@ -65,7 +64,7 @@ public:
                    const AssetRef<Sprite>& image);
 
     // The level controller's top banner goes to the mobile ads controller.
-    void RequestBannerAd() override;
+    void RequestBannerAd();
 
     // Whether a rewarded video can be shown by either network. Asking the
     // mobile ads controller starts a load there when it has none.

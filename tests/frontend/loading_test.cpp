@@ -3,25 +3,28 @@
 #include "frontend/loading.h"
 #include "platform/core/clock.h"
 #include "platform/core/reflection.h"
-#include "platform/sdk/service_hooks.h"
+#include "platform/sdk/sdk.h"
 #include "platform/ui/slider.h"
+#include "services/ads_manager.h"
 
 using namespace wt;
 using namespace wt::test;
 
 namespace {
 
-// Stands in for the ads façade: kept across loads, notes when consent started.
-class ConsentProbe : public Component, public AdsHooks {
+// Stands in for the consent SDK under the real façade: notes when the
+// façade's consent flow asked it first; never answers.
+class ConsentProbe : public ConsentSdk {
 public:
-    void CustomEvent(const std::string&) override {}
-    void Intersitial() override {}
-    void RequestBannerAd() override {}
-    void StartConsent() override {
+    void Update(const ConsentRequestParameters&, ConsentCallback) override {
         ++calls;
         sceneAtCall = Scenes::ActiveName();
         frameAtCall = Time::frameCount();
     }
+    void LoadAndShowConsentFormIfRequired(ConsentCallback) override {}
+    bool CanRequestAds() const override { return false; }
+    ConsentStatus Status() const override { return ConsentStatus::Unknown; }
+    void Reset() override {}
     int calls = 0;
     std::string sceneAtCall;
     int64_t frameAtCall = -1;
@@ -29,6 +32,13 @@ public:
 
 class LoadingTest : public FrontendTest {
 protected:
+    LoadingTest() {
+        SdkSet sdks;
+        sdks.consent = &consent;
+        Sdk::Install(sdks);
+    }
+    ~LoadingTest() override { Sdk::Install(SdkSet{}); }
+    ConsentProbe consent;
     static Loading& BootScreen() { return *At("Boot")->GetComponent<Loading>(); }
     static float Bar() { return At("Screen/Bar")->GetComponent<Slider>()->value(); }
 };
@@ -46,28 +56,23 @@ TEST_F(LoadingTest, BootScreenShowsForTwoSecondsThenSwitchesAndStartsConsentInTh
     for (bool withFacade : {true, false}) {
         SCOPED_TRACE(withFacade);
         LoadNow("Boot");
-        ConsentProbe* ads = nullptr;
-        if (withFacade) {
-            GameObject* kept = CreateGameObject("AdsManager");
-            DontDestroyOnLoad(kept);
-            ads = kept->AddComponent<ConsentProbe>();
-            Services::Ads().Register(*ads, *ads);
-        }
+        if (withFacade) CreateGameObject("AdsManager")->AddComponent<AdsManager>();  // keeps itself across loads
         // Starts in the first frame, at 1/16 s; two seconds later is the 33rd frame.
         Frames(32);
         EXPECT_EQ(Scenes::ActiveName(), "Boot");
-        if (ads) {
-            EXPECT_EQ(ads->calls, 0);
-        }
+        EXPECT_EQ(consent.calls, 0);
         Frames();
         EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
-        if (ads) {
-            EXPECT_EQ(ads->calls, 1);
-            EXPECT_EQ(ads->sceneAtCall, "Boot");  // the switch comes at the end of that frame
-            EXPECT_EQ(ads->frameAtCall, Time::frameCount());
-            Destroy(ads->gameObject());
+        if (withFacade) {
+            EXPECT_EQ(consent.calls, 1);
+            EXPECT_EQ(consent.sceneAtCall, "Boot");  // the switch comes at the end of that frame
+            EXPECT_EQ(consent.frameAtCall, Time::frameCount());
+            Destroy(AdsManager::Instance()->gameObject());
+        } else {
+            EXPECT_EQ(consent.calls, 0);  // no façade: nothing asks for consent
         }
         Frames();
+        consent.calls = 0;
     }
 }
 

@@ -19,7 +19,6 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/register_types.h"
-#include "platform/sdk/service_hooks.h"
 #include "platform/ui/register_types.h"
 #include "platform/vehicle/register_types.h"
 
@@ -246,7 +245,7 @@ TEST_F(PaintTest, TheFirstApplierToWakeServesTheLevelUntilItsSceneGoes) {
     StartLevel();
     ASSERT_NE(Formula(), nullptr);
     EXPECT_EQ(GarageFormula::instance.Get(), Formula());
-    EXPECT_EQ(Services::Materials().Get(), static_cast<MaterialHooks*>(Formula()));
+    EXPECT_EQ(MaterialHooks::Registered(), static_cast<MaterialHooks*>(Formula()));
     // The spare applier would have put stock 2 on body 0.
     EXPECT_EQ(TextureOf(Body(0)), Stock(0));
     EXPECT_EQ(log.Count("Material 2"), 1u);
@@ -254,7 +253,7 @@ TEST_F(PaintTest, TheFirstApplierToWakeServesTheLevelUntilItsSceneGoes) {
     log.Clear();
     StartLevel("paint_bare_level.json");
     EXPECT_FALSE(GarageFormula::instance);
-    EXPECT_EQ(Services::Materials().Get(), nullptr);
+    EXPECT_EQ(MaterialHooks::Registered(), nullptr);
     EXPECT_TRUE(log.Contains("not found"));
     EXPECT_FALSE(log.Contains("Material 2"));
 

@@ -4,7 +4,6 @@
 #include "platform/core/object_ops.h"
 #include "platform/prefs/prefs.h"
 #include "platform/sdk/sdk.h"
-#include "platform/sdk/service_hooks.h"
 #include "platform/system/local_http_server.h"
 #include "platform/system/env_guard.h"
 #include "platform/system/reachability.h"
@@ -49,16 +48,15 @@ TEST_F(AdsManagerTest, AnalyticsIsSetUpAtStartBeforeAnyConsent) {
     EXPECT_FALSE(Controller().isInitialize);  // no network before consent
 }
 
-TEST_F(AdsManagerTest, TheGameReachesTheFacadeThroughItsHook) {
+TEST_F(AdsManagerTest, TheGameReachesTheFacadeThroughItsInstanceWhileItLives) {
     StartSdks();
     AdsManager& ads = MakeFacade();
-    ASSERT_EQ(Services::Ads().Get(), static_cast<AdsHooks*>(&ads));
+    ASSERT_EQ(AdsManager::Instance(), &ads);
     Frames(1);
-    Services::Ads().Get()->CustomEvent("StartGame");
+    AdsManager::Instance()->CustomEvent("StartGame");
     EXPECT_EQ(AnalyticsEventNames(), std::vector<std::string>{"StartGame"});
     Destroy(ads.gameObject());
     Frames(1);
-    EXPECT_EQ(Services::Ads().Get(), nullptr);
     EXPECT_EQ(AdsManager::Instance(), nullptr);
 }
 
