@@ -86,8 +86,11 @@ const Case kCases[] = {
      {"scenes.json: scenes[0].file", "holds a NUL character"}},
     // A level's value in a prefab it places is the level's fault, not the prefab's.
     {"wrong_type_in_a_placed_prefab", "prefabs/levels/level03.json",
-     ReplaceFirst(R"("prefab": "prefabs/props/building.json"[^\n]*"type": "BoxCollider", "size": (\[[^\]]*\]))", "\"big\""), 2,
-     {"prefabs/levels/level03.json: object \"", "component \"BoxCollider\": field \"size\": expected [x, y, z], found a text"},
+     ReplaceFirst(R"("prefab": "prefabs/props/building.json"[^\n]*"type": "BoxCollider", "size": (\[[^\]]*\]))",
+                  "\"big\""),
+     2,
+     {"prefabs/levels/level03.json: object \"",
+      "component \"BoxCollider\": field \"size\": expected [x, y, z], found a text"},
      "prefabs/props/building.json: object"},
     {"wrong_type_in_a_scene", "scenes/main_menu.json", ReplaceFirst(R"("active": (true|false))", "\"yes\""), 2,
      {"scenes/main_menu.json: object \"", "\"active\" must be true or false"}},
