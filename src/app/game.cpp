@@ -111,7 +111,7 @@ std::string Game::Start(const Options& options, bool loadBootScene) {
     auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
     if (ec != std::errc() || end != scene.data() + scene.size()) {
         auto found = scenes.IndexOf(scene);
-        if (!found) return "scene \"" + scene + "\" is not in the scene list";
+        if (!found) return "scene \"" + scene + "\" is not in the scene list " + listFile.string();
         index = *found;
     }
     return scenes.LoadSceneNow(index);

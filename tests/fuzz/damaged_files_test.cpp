@@ -84,6 +84,8 @@ const Case kCases[] = {
      {"materials/paint/body_0.json", "\\u0000.png\" holds a NUL character"}},
     {"nul_in_the_scene_list", "scenes.json", ReplaceFirst(R"re("scenes/[^"]*("))re", "\\u0000\""), 2,
      {"scenes.json: scenes[0].file", "holds a NUL character"}},
+    {"nul_in_a_scene_name", "scenes.json", ReplaceFirst(R"re("Boo(t)")re", "t\\u0000"), 2,
+     {"scenes.json: scenes[0].name \"Boot\\u0000\" holds a NUL character"}},
     // A level's value in a prefab it places is the level's fault, not the prefab's.
     {"wrong_type_in_a_placed_prefab", "prefabs/levels/level03.json",
      ReplaceFirst(R"("prefab": "prefabs/props/building.json"[^\n]*"type": "BoxCollider", "size": (\[[^\]]*\]))",
