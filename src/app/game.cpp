@@ -135,7 +135,9 @@ std::string Game::Start(const Options& options, bool loadBootScene) {
     if (!options.scene && !loadBootScene) return {};
     const std::string scene = options.scene.value_or("0");
     const std::optional<int> index = SceneChoice(scenes, scene);
-    if (!index) return "--scene: \"" + scene + "\" is not in the scene list (" + SceneListText(scenes) + ")";
+    if (!index)
+        return "--scene: \"" + scene + "\" is not in the scene list (" + SceneListText(scenes) + ") of " +
+               listFile.string();
     return scenes.LoadSceneNow(*index);
 }
 

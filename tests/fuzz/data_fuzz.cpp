@@ -36,7 +36,7 @@ struct Settings {
 
 struct Tally {
     std::mutex mutex;
-    std::map<std::string, long> endings;  // "exit status 0" ... and failures by kind
+    std::map<std::string, long> endings;  // "exit status 0" ..., and failures by what went wrong
     std::vector<std::string> failures;
 };
 
@@ -63,23 +63,21 @@ void Work(const Settings& s, const std::vector<DataFile>& files, std::atomic<lon
         scratch.Write(plan.file->path, plan.mutant.bytes);
         // Every run starts from a fresh profile, so a run's ending depends on its damage alone.
         for (const auto& e : fs::directory_iterator(scratch.work())) fs::remove_all(e.path());
-        const RunResult result =
-            RunGame(s.exe,
-                    {"--headless", "--content", scratch.content().string(), "--scene", plan.scene, "--frames",
-                     std::to_string(s.frames), "--profile", profile.string()},
-                    std::chrono::seconds(s.timeout));
+        const RunResult result = RunGame(s.exe,
+                                         {"--headless", "--content", scratch.content().string(), "--scene", plan.scene,
+                                          "--frames", std::to_string(s.frames), "--profile", profile.string()},
+                                         std::chrono::seconds(s.timeout));
         scratch.Restore(plan.file->path);
-        std::vector<std::string> names{plan.file->path};
-        names.insert(names.end(), plan.file->readers.begin(), plan.file->readers.end());
-        const std::string why = Judge(result, names);
+        const Verdict verdict = Judge(result, plan.file->path, plan.file->readers);
         std::lock_guard lock(tally.mutex);
-        ++tally.endings[why.empty() ? Describe(result) : "failed: " + why];
-        if (why.empty()) continue;
+        ++tally.endings[verdict.passed ? verdict.ending : "failed: " + verdict.ending];
+        if (verdict.passed) continue;
         std::string report = "run " + std::to_string(run) + ": " + plan.file->path + " (" + plan.mutant.what +
-                             ") in scene " + plan.scene + ": " + why;
+                             ") in scene " + plan.scene + ": " + verdict.ending;
         if (!s.keep.empty()) {
             fs::create_directories(s.keep);
-            const fs::path kept = s.keep / ("run" + std::to_string(run) + "-" + fs::path(plan.file->path).filename().string());
+            const fs::path kept =
+                s.keep / ("run" + std::to_string(run) + "-" + fs::path(plan.file->path).filename().string());
             WriteBytes(kept, plan.mutant.bytes);
             WriteBytes(kept.string() + ".log", result.output);
             report += "\n  kept as " + kept.string();
@@ -96,13 +94,16 @@ int main(int argc, char** argv) {
     Settings s;
     CLI::App cli{"Damages the game's data files and runs the game on each damaged copy.", "data_fuzz"};
     cli.add_option("--exe", s.exe, "The game's executable")->required()->check(CLI::ExistingFile);
-    cli.add_option("--content", s.content, "The content folder to damage copies of")->required()->check(CLI::ExistingDirectory);
+    cli.add_option("--content", s.content, "The content folder to damage copies of")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--runs", s.runs, "How many runs (default: one per data file)")->check(CLI::NonNegativeNumber);
     cli.add_option("--from", s.from, "The first run's number")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", s.seed, "Seed of the damage");
     cli.add_option("--jobs", s.jobs, "Games run at once")->check(CLI::Range(1, 64));
     cli.add_option("--frames", s.frames, "Frames each game runs")->check(CLI::PositiveNumber);
-    cli.add_option("--timeout", s.timeout, "Seconds a game may take before it counts as hung")->check(CLI::PositiveNumber);
+    cli.add_option("--timeout", s.timeout, "Seconds a game may take before it counts as hung")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--keep", s.keep, "Folder to keep the damaged file and output of each failed run in");
     cli.add_option("--only", s.only, "Damage only this content path");
     CLI11_PARSE(cli, argc, argv);

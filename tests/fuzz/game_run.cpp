@@ -58,8 +58,10 @@ RunResult RunGame(const std::filesystem::path& exe, const std::vector<std::strin
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (!result.timedOut) {
-        if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-        else if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+        if (WIFEXITED(status))
+            result.exitCode = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status))
+            result.signal = WTERMSIG(status);
     }
     std::ifstream in(outName, std::ios::binary);
     result.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -73,17 +75,19 @@ std::string Describe(const RunResult& run) {
     return "exit status " + std::to_string(run.exitCode);
 }
 
-std::string Judge(const RunResult& run, const std::vector<std::string>& names) {
+Verdict Judge(const RunResult& run, const std::string& file, const std::vector<std::string>& readers) {
     // A sanitizer report is a crash even when the game is let to go on.
     for (const char* report : {"AddressSanitizer", "runtime error:", "LeakSanitizer", "ThreadSanitizer"})
-        if (run.output.find(report) != std::string::npos) return std::string("a sanitizer report (") + report + ")";
-    if (run.timedOut || run.signal || (run.exitCode != 0 && run.exitCode != 2)) return Describe(run);
-    if (run.exitCode == 2) {
-        for (const std::string& n : names)
-            if (run.output.find(n) != std::string::npos) return {};
-        return "exit status 2 with no message naming " + names.front();
-    }
-    return {};
+        if (run.output.find(report) != std::string::npos)
+            return {false, std::string("a sanitizer report (") + report + ")"};
+    if (run.timedOut || run.signal || (run.exitCode != 0 && run.exitCode != 2)) return {false, Describe(run)};
+    if (run.exitCode == 0)
+        return {true, run.output.find(file) != std::string::npos ? "exit status 0, the damaged file named in the log"
+                                                                 : "exit status 0"};
+    if (run.output.find(file) != std::string::npos) return {true, "exit status 2 naming the damaged file"};
+    for (const std::string& r : readers)
+        if (run.output.find(r) != std::string::npos) return {true, "exit status 2 naming a file that reads it"};
+    return {false, "exit status 2 with no message naming " + file};
 }
 
 }  // namespace wt::fuzz

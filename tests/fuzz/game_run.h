@@ -16,12 +16,16 @@ struct RunResult {
 };
 
 // Starts `exe` with `args` (no shell between), waits at most `timeout` and kills it after that.
-RunResult RunGame(const std::filesystem::path& exe, const std::vector<std::string>& args,
-                  std::chrono::seconds timeout);
+RunResult RunGame(const std::filesystem::path& exe, const std::vector<std::string>& args, std::chrono::seconds timeout);
 
-// How a run with a damaged file ended: an empty text when as it should (status 0, or status 2 with a
-// message naming one of `names`: the damaged file, or a file that reads it and finds it wanting), else why not.
-std::string Judge(const RunResult& run, const std::vector<std::string>& names);
+// How a run with a damaged file ended: as it should (status 0, or status 2 with a message naming the damaged
+// file or a file that reads it and finds it wanting, as a scene whose override no longer finds its object),
+// or not, and why.
+struct Verdict {
+    bool passed = false;
+    std::string ending;  // "exit status 2 naming the damaged file" ... or why it failed
+};
+Verdict Judge(const RunResult& run, const std::string& file, const std::vector<std::string>& readers);
 
 // "exit status 2", "signal 11 (Segmentation fault)", "no end after 60 s".
 std::string Describe(const RunResult& run);

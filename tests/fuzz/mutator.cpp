@@ -26,7 +26,7 @@ std::vector<Token> Tokens(const std::string& t) {
             i = j;
         } else if (c == '-' || std::isdigit(c)) {
             size_t j = i + 1;
-            while (j < t.size() && (std::isdigit(static_cast<unsigned char>(t[j])) || std::string_view(".eE+-").find(t[j]) != std::string_view::npos)) ++j;
+            while (j < t.size() && std::string_view("0123456789.eE+-").find(t[j]) != std::string_view::npos) ++j;
             out.push_back({i, j, 'n'});
             i = j;
         } else if (std::isalpha(c)) {

@@ -45,6 +45,8 @@ void ScratchContent::Write(const std::string& contentPath, const std::string& by
     WriteBytes(content() / contentPath, bytes);
 }
 
-void ScratchContent::Restore(const std::string& contentPath) { WriteBytes(content() / contentPath, Original(contentPath)); }
+void ScratchContent::Restore(const std::string& contentPath) {
+    WriteBytes(content() / contentPath, Original(contentPath));
+}
 
 }  // namespace wt::fuzz

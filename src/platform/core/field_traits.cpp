@@ -56,9 +56,11 @@ void FieldTraits<Quaternion>::FromJson(Quaternion& q, const Json& j, FieldLoader
     if (j.size() == 3) {
         q = QuaternionFromEuler({e[0], e[1], e[2]});
     } else {
-        Quaternion raw(e[3], e[0], e[1], e[2]);
-        if (glm::length(raw) < 1e-6f) throw FieldError("quaternion of length 0");
-        q = glm::normalize(raw);
+        // Its length in doubles: in floats, one of large parts overflows and it normalises to nothing.
+        const glm::dquat raw(e[3], e[0], e[1], e[2]);
+        const double length = glm::length(raw);
+        if (length < 1e-6) throw FieldError("quaternion of length 0");
+        q = Quaternion(raw / length);
     }
 }
 

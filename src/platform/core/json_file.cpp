@@ -75,9 +75,7 @@ Json ParseJsonText(std::string_view text, const std::string& name) {
     }
 }
 
-std::string Quoted(const std::string& text) {
-    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string Quoted(const std::string& text) { return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& out) {
     if (file.native().find('\0') != std::string::npos) return false;

@@ -67,8 +67,7 @@ public:
 private:
     const Json& Use(const std::string& key) {
         auto file = scope_.params->files.find(key);
-        if (file == scope_.params->files.end())
-            throw DataError(where_ + ": unknown prefab parameter " + Quoted(key));
+        if (file == scope_.params->files.end()) throw DataError(where_ + ": unknown prefab parameter " + Quoted(key));
         if (from.empty() && file->second != scope_.file) from = file->second;
         return *scope_.params->values.find(key);
     }
@@ -160,8 +159,9 @@ private:
         const std::string parentPath = parent ? parent->Path() + "/" : "";
         auto [j, scope] = Inside(raw, outer, parentPath + "?");
         if (!j->is_object()) {
-            const std::string entry = (parent ? At(scope.file, parent->Path()) + ": children" : scope.file + ": objects") +
-                                      "[" + std::to_string(index) + "]";
+            const std::string entry =
+                (parent ? At(scope.file, parent->Path()) + ": children" : scope.file + ": objects") + "[" +
+                std::to_string(index) + "]";
             throw DataError(entry + " must be an object, found " + JsonTypeName(*j));
         }
         const std::string path = parentPath + NameOf(*j, scope, parentPath + "?");
@@ -179,7 +179,8 @@ private:
         const std::string prefabPath = prefab.value.get<std::string>();
         if (std::find(chain_.begin(), chain_.end(), prefabPath) != chain_.end())
             throw DataError(where + ": prefab " + Quoted(prefabPath) + " places itself");
-        if (depth >= kMaxPrefabDepth) throw DataError(where + ": prefabs nested more than " + std::to_string(kMaxPrefabDepth) + " deep");
+        if (depth >= kMaxPrefabDepth)
+            throw DataError(where + ": prefabs nested more than " + std::to_string(kMaxPrefabDepth) + " deep");
         const Json& doc = LoadPrefabDoc(prefabPath, where);
         Params given;
         if (j.contains("params")) {
@@ -198,16 +199,19 @@ private:
         auto node = Instantiate(doc, prefabPath, given, parent, depth + 1, rename, where);
         chain_.pop_back();
         // The instance's own keys patch the prefab's root, read where the instance is written.
-        ApplyPatch(*node, j, scope, depth, node->Path(), Patch::Instance);
+        const std::string here = node->Path();
+        ApplyPatch(*node, j, scope, depth, here, Patch::Instance);
         if (j.contains("overrides")) {
-            auto [ov, os] = Inside(j["overrides"], scope, path);
-            if (!ov->is_object()) throw DataError(At(os.file, path) + ": \"overrides\" must be an object of paths");
+            auto [ov, os] = Inside(j["overrides"], scope, here);
+            if (!ov->is_object()) throw DataError(At(os.file, here) + ": \"overrides\" must be an object of paths");
             for (auto& [target, rawPatch] : ov->items()) {
                 NodeData* into = FindRelative(*node, target);
                 if (!into)
-                    throw DataError(At(os.file, path) + ": override for " + Quoted(target) + ", which the prefab does not have");
-                auto [patch, patchScope] = Inside(rawPatch, os, path);
-                if (!patch->is_object()) throw DataError(At(patchScope.file, path) + ": override " + Quoted(target) + " must be an object");
+                    throw DataError(At(os.file, here) + ": override for " + Quoted(target) + ", which prefab " +
+                                    prefabPath + " does not have");
+                auto [patch, patchScope] = Inside(rawPatch, os, here);
+                if (!patch->is_object())
+                    throw DataError(At(patchScope.file, here) + ": override " + Quoted(target) + " must be an object");
                 ApplyPatch(*into, *patch, patchScope, depth, into->Path(), Patch::Override);
             }
         }
@@ -226,7 +230,8 @@ private:
             for (auto& [k, v] : params.values.items()) params.files[k] = prefabPath;
         }
         for (auto& [k, v] : given.values.items()) {
-            if (!params.files.count(k)) throw DataError(where + ": prefab " + prefabPath + " has no parameter " + Quoted(k));
+            if (!params.files.count(k))
+                throw DataError(where + ": prefab " + prefabPath + " has no parameter " + Quoted(k));
             params.values[k] = v;
             params.files[k] = given.files.at(k);
         }
@@ -244,7 +249,8 @@ private:
     const Json& LoadPrefabDoc(const std::string& contentPath, const std::string& where) {
         if (auto it = prefabCache_.find(contentPath); it != prefabCache_.end()) return it->second;
         auto file = Content::Resolve(contentPath);
-        if (!file) throw DataError(where + ": prefab path " + Quoted(contentPath) + " " + Content::Refusal(contentPath));
+        if (!file)
+            throw DataError(where + ": prefab path " + Quoted(contentPath) + " " + Content::Refusal(contentPath));
         std::string text;
         if (!ReadWholeFile(*file, text)) throw DataError(where + ": missing prefab \"" + contentPath + "\"");
         return prefabCache_[contentPath] = ParseJsonText(text, contentPath);
@@ -269,8 +275,8 @@ private:
     // `path` names the object in messages until its name is read.
     void ApplyPatch(NodeData& node, const Json& j, const Scope& scope, int depth, const std::string& path, Patch kind,
                     const std::optional<std::string>& rename = std::nullopt) {
-        static const std::set<std::string> keys = {"name",     "tag",        "active",   "position",  "rotation",
-                                                   "scale",    "components", "children", "comment"};
+        static const std::set<std::string> keys = {"name",  "tag",        "active",   "position", "rotation",
+                                                   "scale", "components", "children", "comment"};
         static const std::set<std::string> instanceKeys = {"prefab", "params", "overrides"};
         for (auto& [k, v] : j.items()) {
             if (keys.count(k) || (kind == Patch::Instance && instanceKeys.count(k))) continue;
@@ -292,7 +298,8 @@ private:
         }
         if (j.contains("active")) {
             SourcedJson active = Value(j["active"], scope, here);
-            if (!active.value.is_boolean()) throw DataError(At(active.file, here) + ": \"active\" must be true or false");
+            if (!active.value.is_boolean())
+                throw DataError(At(active.file, here) + ": \"active\" must be true or false");
             node.active = active.value.get<bool>();
         }
         if (j.contains("position")) node.position = Value(j["position"], scope, here);
@@ -306,14 +313,15 @@ private:
         if (j.contains("children")) {
             auto [list, inner] = Inside(j["children"], scope, here);
             if (!list->is_array()) throw DataError(At(inner.file, here) + ": \"children\" must be a list");
-            for (size_t i = 0; i < list->size(); ++i) node.children.push_back(ReadNode((*list)[i], inner, &node, depth, i));
+            for (size_t i = 0; i < list->size(); ++i)
+                node.children.push_back(ReadNode((*list)[i], inner, &node, depth, i));
         }
     }
 
     void MergeComponent(NodeData& node, const Json& raw, const Scope& outer, const std::string& path, bool merge) {
         auto [c, scope] = Inside(raw, outer, path);
-        const SourcedJson type = c->is_object() && c->contains("type") ? Value((*c)["type"], scope, path)
-                                                                       : SourcedJson{nullptr, scope.file};
+        const SourcedJson type =
+            c->is_object() && c->contains("type") ? Value((*c)["type"], scope, path) : SourcedJson{nullptr, scope.file};
         const std::string where = At(type.file, path);
         if (!type.value.is_string()) throw DataError(where + ": each component needs a \"type\"");
         const std::string name = type.value.get<std::string>();
@@ -333,7 +341,8 @@ private:
             SourcedJson value = Value(v, scope, path);
             if (k == "enabled") {
                 if (!value.value.is_boolean())
-                    throw DataError(At(value.file, path) + ": component " + Quoted(name) + ": \"enabled\" must be true or false");
+                    throw DataError(At(value.file, path) + ": component " + Quoted(name) +
+                                    ": \"enabled\" must be true or false");
                 spec->enabled = value.value.get<bool>();
                 continue;
             }

@@ -37,12 +37,17 @@ bool SceneManager::LoadList(const std::filesystem::path& file) {
             Log::Error("{}: scenes[{}] needs a \"name\" and a \"file\"", name, i);
             return false;
         }
-        const std::string sceneFile = e["file"].get<std::string>();
+        const std::string sceneName = e["name"].get<std::string>(), sceneFile = e["file"].get<std::string>();
+        // A name holding a NUL could never be asked for by name.
+        if (sceneName.find('\0') != std::string::npos) {
+            Log::Error("{}: scenes[{}].name {} holds a NUL character", name, i, Quoted(sceneName));
+            return false;
+        }
         if (std::string why = Content::Refusal(sceneFile); !why.empty()) {
             Log::Error("{}: scenes[{}].file {} {}", name, i, Quoted(sceneFile), why);
             return false;
         }
-        list.push_back({e["name"].get<std::string>(), sceneFile});
+        list.push_back({sceneName, sceneFile});
     }
     list_ = std::move(list);
     return true;

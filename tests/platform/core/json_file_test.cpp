@@ -38,9 +38,12 @@ TEST(JsonFile, EveryFaultNamesTheFileAndThePlace) {
         {"1e999", "t.json:1:1: number 1e999 is out of range"},
         {Nested(100000), "t.json:1:129: lists and objects nested more than 128 deep"},
         {"{\"a\":\n" + Nested(200, "{\"b\": ", "}"), "t.json:2:763: lists and objects nested more than 128 deep"},
-                // A file cut short: the place is just past its end.
-        {R"({"a": [1, 2)", "t.json:1:12: parse error: syntax error while parsing array - unexpected end of input; expected ']'"},
-        {"", "t.json:1:1: parse error: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+        // A file cut short: the place is just past its end.
+        {R"({"a": [1, 2)",
+         "t.json:1:12: parse error: syntax error while parsing array - unexpected end of input; expected ']'"},
+        {"",
+         "t.json:1:1: parse error: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
+         "literal"},
     };
     for (const Case& c : cases) EXPECT_EQ(FaultOf(c.text), c.fault) << c.text.substr(0, 40);
 }

@@ -19,6 +19,8 @@ TEST_F(SceneList, ADamagedListIsRefusedNamingThePlace) {
     const Case cases[] = {
         {R"({"scenes": [{"name": "Boot", "file": "scenes/boot.json\u0000x"}]})",
          "list.json: scenes[0].file \"scenes/boot.json\\u0000x\" holds a NUL character"},
+        {R"({"scenes": [{"name": "Bo\u0000ot", "file": "scenes/boot.json"}]})",
+         "list.json: scenes[0].name \"Bo\\u0000ot\" holds a NUL character"},
         {R"({"scenes": [{"name": "Boot", "file": "scenes/boot.json"}, {"name": "Up", "file": "../up.json"}]})",
          "list.json: scenes[1].file \"../up.json\" must stay inside the content folder"},
         {R"({"scenes": [{"name": "Boot", "file": "scenes/boot.json", "size": 1e999}]})",

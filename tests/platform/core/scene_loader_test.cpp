@@ -127,6 +127,8 @@ TEST_F(SceneLoading, BadDataNamesFileObjectAndField) {
         {R"({"objects": [{"prefab": "prefabs/cone.json\u0000x"}]})",
          "t.json: object \"?\": prefab path \"prefabs/cone.json\\u0000x\" holds a NUL character"},
         {R"({"objects": [{"prefab": "prefabs"}]})", "t.json: object \"?\": missing prefab \"prefabs\""},
+        {R"({"objects": [{"prefab": "prefabs/cone.json", "overrides": {"Top": {"active": false}}}]})",
+         "t.json: object \"Cone\": override for \"Top\", which prefab prefabs/cone.json does not have"},
         {R"({"objects": [{"prefab": "prefabs/loop.json"}]})",
          "prefabs/loop.json: object \"Loop/?\": prefab \"prefabs/loop.json\" places itself"},
         {R"({"objects": [{"name": "A", "children": [{"name": "B"}, 7]}]})",

@@ -19,7 +19,8 @@ TEST(TextureTest, ADamagedPictureIsNamedEvenWhenTheDecoderGivesNoReason) {
         Texture::Load(dir / "t.png", "textures/t.png");
         FAIL() << "a damaged picture loaded";
     } catch (const FieldError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"textures/t.png\" is not a picture that can be read: "), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("\"textures/t.png\" is not a picture that can be read: "),
+                  std::string::npos)
             << e.what();
     }
 }
