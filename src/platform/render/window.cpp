@@ -1,8 +1,12 @@
 #include "platform/render/window.h"
 
+#include "platform/core/log.h"
 #include "platform/render/gl.h"
+#include "platform/render/picture_file.h"
 
 #include <SDL.h>
+
+#include <cstdlib>
 
 namespace wt {
 namespace {
@@ -18,6 +22,22 @@ SDL_GLContext TryContext(SDL_Window* window, int profile, int major, int minor) 
 std::string Text(GLenum name) {
     const auto* s = reinterpret_cast<const char*>(glGetString(name));
     return s ? s : "?";
+}
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    Picture p = ReadPng(file);
+    if (p.rgba.empty()) {
+        Log::Warning("cannot read the window's icon {}; the window keeps the desktop's default icon", file.string());
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(p.rgba.data(), p.width, p.height, 32, p.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning("cannot set the window's icon {}: {}", file.string(), SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -36,6 +56,11 @@ std::string Window::Open(const WindowOptions& o) {
     // other desktops do with a high-DPI window; it has to be set before video starts.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
 #endif
+    // SDL reads the window's class from the environment when it opens the window.
+    if (!o.appId.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", o.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", o.appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
     // Held once for the whole process (see the destructor): SDL would otherwise unload the driver with
     // the last window.
@@ -50,6 +75,7 @@ std::string Window::Open(const WindowOptions& o) {
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+    if (!o.icon.empty()) SetIcon(window_, o.icon);
     SDL_GLContext c = nullptr;
     if (o.preferEs) c = TryContext(window_, SDL_GL_CONTEXT_PROFILE_ES, 3, 0);
     if (!c) c = TryContext(window_, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);
