@@ -42,7 +42,9 @@ no_build_paths)
   exe=$(prefix)/bin/worktruck
   for dir in "$@"; do
     for d in "$dir" "$(realpath "$dir")"; do
-      if found=$(strings -a "$exe" | grep -F -- "$d"); then
+      # The folder as a path of its own, not the tail of a relative one ("./src/..." when it is /src).
+      pattern="(^|[^./[:alnum:]_-])$(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<<"$d")(/|$|[^[:alnum:]_.-])"
+      if found=$(strings -a "$exe" | grep -E -- "$pattern"); then
         fail "the installed game still names $d:"$'\n'"$(head -5 <<<"$found")"
       fi
     done
