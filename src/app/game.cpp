@@ -57,7 +57,6 @@ std::string Game::OpenWindow(const Options& options) {
     const char* gl = std::getenv("WORKTRUCK_GL");
     wo.preferEs = gl && std::string_view(gl) == "es";
     wo.icon = Content::Root() / "icons" / "worktruck_256.png";
-    wo.appId = WT_APP_ID;
     window_ = std::make_unique<Window>();
     if (std::string e = window_->Open(wo); !e.empty()) {
         window_.reset();

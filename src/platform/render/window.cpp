@@ -6,8 +6,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
 namespace wt {
 namespace {
 
@@ -56,11 +54,6 @@ std::string Window::Open(const WindowOptions& o) {
     // other desktops do with a high-DPI window; it has to be set before video starts.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
 #endif
-    // SDL reads the window's class from the environment when it opens the window.
-    if (!o.appId.empty()) {
-        setenv("SDL_VIDEO_X11_WMCLASS", o.appId.c_str(), 0);
-        setenv("SDL_VIDEO_WAYLAND_WMCLASS", o.appId.c_str(), 0);
-    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
     // Held once for the whole process (see the destructor): SDL would otherwise unload the driver with
     // the last window.

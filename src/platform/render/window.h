@@ -21,9 +21,6 @@ struct WindowOptions {
     // The window's icon (a PNG); none when empty. A file that cannot be read leaves the desktop's default,
     // with a warning.
     std::filesystem::path icon;
-    // The desktop entry's name without ".desktop": Wayland shows that entry's icon for the window, and X11
-    // docks group the window under it. The environment's SDL_VIDEO_*_WMCLASS still win.
-    std::string appId;
 };
 
 class Window {
