@@ -76,6 +76,7 @@ std::string Game::OpenWindow(const Options& options) {
     wo.vsync = !offscreen;
     const char* gl = std::getenv("WORKTRUCK_GL");
     wo.preferEs = gl && std::string_view(gl) == "es";
+    wo.icon = Content::Root() / "icons" / "worktruck_256.png";
     window_ = std::make_unique<Window>();
     if (std::string e = window_->Open(wo); !e.empty()) {
         if (window_->noDisplay()) {
@@ -120,7 +121,10 @@ std::string Game::OpenWindow(const Options& options) {
 
 std::string Game::Start(const Options& options, bool loadBootScene) {
     if (options.content) Content::SetRoot(*options.content);
-    const auto profile = options.profile ? *options.profile : Prefs::DefaultPath();
+    if (Content::Root().empty()) return Content::Problem();
+    std::string problem;
+    const auto profile = options.profile ? *options.profile : Prefs::DefaultPath(&problem);
+    if (profile.empty()) return problem + "; give the profile's file with --profile FILE";
     Log::Info("worktruck {}: content {}, profile {}", WT_VERSION, Content::Root().string(), profile.string());
     if (!options.headless || options.screenshot)
         if (std::string e = OpenWindow(options); !e.empty()) return e;

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     const Options& options = *parsed.options;
     Log::SetStderrLevel(options.logLevel);
+    // The desktop entry the window belongs to: Wayland shows that entry's icon for the window, X11 docks
+    // group it there. SDL reads the class from the environment; it is set while no other thread runs, and
+    // a class the environment already names wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", WT_APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", WT_APP_ID, 0);
 
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);

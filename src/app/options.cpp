@@ -73,13 +73,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     cli.add_option("--frames", o.frames, "Stop after this many frames")->check(WholeNumber<long>(1));
     cli.add_option("--seconds", o.seconds, "Stop after this many seconds of real (unscaled) time")
         ->check(PositiveSeconds());
-    cli.add_option("--profile", o.profile, "The player's profile file (default: the per-user data folder)");
+    cli.add_option("--profile", o.profile,
+                   "The player's profile file (default: profile.sqlite in $XDG_DATA_HOME/worktruck, else in "
+                   "~/.local/share/worktruck)");
     CLI::Option* script = cli.add_option("--script", o.script, "Drive the game from a script file of commands")->check(CLI::ExistingFile);
     cli.add_option("--lead-frames", o.leadFrames,
                    "Run this many frames before the script's first line, as a later start would")
         ->check(WholeNumber<long>(0))
         ->needs(script);
-    cli.add_option("--content", o.content, "Folder of the game's data (scenes, prefabs, pictures)")
+    cli.add_option("--content", o.content,
+                   "Folder of the game's data: scenes, prefabs, pictures (default: $WORKTRUCK_CONTENT, else "
+                   "share/worktruck/content of the installed game, else content/ of the source tree)")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--screenshot", o.screenshot,
                    "Render off screen (also with --headless, and with no display) and write the last frame as a PNG file");

@@ -1,14 +1,10 @@
 #include "platform/prefs/prefs.h"
 
+#include "platform/core/data_directory.h"
 #include "platform/prefs/pref_value.h"
 #include "platform/prefs/profile_db.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <memory>
-#include <vector>
 
 namespace wt {
 namespace {
@@ -33,16 +29,6 @@ void Set(const std::string& key, PrefValue value) {
         s.db->Write(key, entry->second);
         s.db->Retry(s.values);
     }
-}
-
-fs::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
-        return found->pw_dir;
-    return {};
 }
 
 }  // namespace
@@ -78,12 +64,9 @@ fs::path Prefs::Path() {
     return s.db ? s.db->Path() : fs::path();
 }
 
-fs::path Prefs::DefaultPath() {
-    // Relative values are to be ignored, like unset ones.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const fs::path base = dataHome && fs::path(dataHome).is_absolute() ? fs::path(dataHome)
-                                                                        : HomeFolder() / ".local" / "share";
-    return base / "worktruck" / "profile.sqlite";
+fs::path Prefs::DefaultPath(std::string* problem) {
+    const fs::path folder = DataDirectory(problem);
+    return folder.empty() ? fs::path() : folder / "profile.sqlite";
 }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {

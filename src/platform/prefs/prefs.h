@@ -30,8 +30,9 @@ public:
     static void RetrySaving();
     // The open profile's file; empty while the profile is in memory only.
     static std::filesystem::path Path();
-    // $XDG_DATA_HOME/worktruck/profile.sqlite, else ~/.local/share/worktruck/profile.sqlite.
-    static std::filesystem::path DefaultPath();
+    // profile.sqlite in the player's data folder (DataDirectory); empty when
+    // there is none, and then `problem`, when given, says why.
+    static std::filesystem::path DefaultPath(std::string* problem = nullptr);
 
     // A key last written with the other type reads as the default.
     static int GetInt(const std::string& key, int defaultValue = 0);

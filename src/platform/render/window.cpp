@@ -1,6 +1,8 @@
 #include "platform/render/window.h"
 
+#include "platform/core/log.h"
 #include "platform/render/gl.h"
+#include "platform/render/picture_file.h"
 
 #include <SDL.h>
 
@@ -29,6 +31,22 @@ bool ShowsNothing(const char* driver) {
 std::string Text(GLenum name) {
     const auto* s = reinterpret_cast<const char*>(glGetString(name));
     return s ? s : "?";
+}
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    Picture p = ReadPng(file);
+    if (p.rgba.empty()) {
+        Log::Warning("cannot read the window's icon {}; the window keeps the desktop's default icon", file.string());
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(p.rgba.data(), p.width, p.height, 32, p.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning("cannot set the window's icon {}: {}", file.string(), SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -70,6 +88,7 @@ std::string Window::Open(const WindowOptions& o) {
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+    if (!o.icon.empty()) SetIcon(window_, o.icon);
     SDL_GLContext c = nullptr;
     if (o.preferEs) c = TryContext(window_, SDL_GL_CONTEXT_PROFILE_ES, 3, 0);
     if (!c) c = TryContext(window_, SDL_GL_CONTEXT_PROFILE_CORE, 3, 3);

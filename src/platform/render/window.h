@@ -3,6 +3,7 @@
 // core context is asked for first and OpenGL ES 3.0 second; the renderer
 // keeps to what both offer. A hidden window draws off screen (screenshots,
 // tests), and with SDL's "offscreen" video driver needs no display at all.
+#include <filesystem>
 #include <string>
 
 struct SDL_Window;
@@ -17,6 +18,9 @@ struct WindowOptions {
     bool vsync = true;
     // OpenGL ES 3.0 first, as a phone has it (WORKTRUCK_GL=es), to check the desktop build keeps to it.
     bool preferEs = false;
+    // The window's icon (a PNG); none when empty. A file that cannot be read leaves the desktop's default,
+    // with a warning.
+    std::filesystem::path icon;
 };
 
 class Window {

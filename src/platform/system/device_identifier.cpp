@@ -1,7 +1,7 @@
 #include "platform/system/device_identifier.h"
 
+#include "platform/core/data_directory.h"
 #include "platform/core/log.h"
-#include "platform/system/data_directory.h"
 
 #include <cerrno>
 #include <cstring>
@@ -173,6 +173,18 @@ std::string DeviceIdentifier(const fs::path& dataDir) {
     return id;
 }
 
-std::string DeviceIdentifier() { return DeviceIdentifier(DataDirectory()); }
+std::string DeviceIdentifier() {
+    std::string problem;
+    const fs::path dataDir = DataDirectory(&problem);
+    if (!dataDir.empty()) return DeviceIdentifier(dataDir);
+    // Nowhere to keep it: not in whatever folder the game happens to run in.
+    std::lock_guard lock(deviceIdMutex);
+    std::string& id = UnsavedIds()[fs::path()];
+    if (id.empty()) {
+        id = NewDeviceId();
+        Log::Warning("DeviceIdentifier: {}; the id holds for this run only", problem);
+    }
+    return id;
+}
 
 }  // namespace wt

@@ -11,7 +11,7 @@ namespace wt {
 // UUID is kept as device-id.bad (with a warning) and a new id is made. When
 // the file cannot be written the id still stays the same for this run.
 std::string DeviceIdentifier(const std::filesystem::path& dataDir);
-// Same, in DataDirectory().
+// Same, in DataDirectory(); an id for this run only when there is no such folder.
 std::string DeviceIdentifier();
 
 // Whether the text (surrounding white space ignored) is a UUID other than the

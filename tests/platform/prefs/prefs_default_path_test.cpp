@@ -1,32 +1,12 @@
 #include "prefs_test_support.h"
 
-#include <cstdlib>
+#include "platform/core/data_directory.h"
+#include "platform/system/env_guard.h"
+
 #include <optional>
 
 namespace wt::test {
 namespace {
-
-// Sets or unsets one environment variable for a scope, then puts it back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(PrefsDefaultPath, FollowsXdgDataHomeElseHome) {
     struct Case {
@@ -40,11 +20,34 @@ TEST(PrefsDefaultPath, FollowsXdgDataHomeElseHome) {
         {"empty", "", "/home/player/.local/share/worktruck/profile.sqlite"},
         {"relative, so ignored", "data/xdg", "/home/player/.local/share/worktruck/profile.sqlite"},
     };
-    ScopedEnv home("HOME", "/home/player");
+    EnvGuard home("HOME", "/home/player");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+        EnvGuard dataHome("XDG_DATA_HOME", c.dataHome);
         EXPECT_EQ(Prefs::DefaultPath(), fs::path(c.expected));
+    }
+}
+
+// The profile lies in the same folder as the rest of the player's files, whatever the environment says.
+TEST(PrefsDefaultPath, IsInThePlayersDataFolder) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> dataHome;
+        std::optional<std::string> home;
+    };
+    const Case cases[] = {
+        {"relative HOME", std::nullopt, "home/player"},
+        {"empty HOME", std::nullopt, ""},
+        {"no HOME", std::nullopt, std::nullopt},
+        {"relative both", "data/xdg", "home/player"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnvGuard dataHome("XDG_DATA_HOME", c.dataHome);
+        EnvGuard home("HOME", c.home);
+        const fs::path profile = Prefs::DefaultPath();
+        EXPECT_EQ(profile, DataDirectory() / "profile.sqlite");
+        EXPECT_TRUE(profile.is_absolute()) << profile;
     }
 }
 
