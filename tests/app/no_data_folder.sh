@@ -15,7 +15,7 @@ chmod 777 "$dir"
 cd "$dir"
 out=$(env -u HOME -u XDG_DATA_HOME setpriv --reuid="$uid" --regid="$uid" --clear-groups \
       "$exe" --headless --frames 1 2>&1); got=$?
-[ "$got" = 1 ] || { printf 'exit status %s, wanted 1; output:\n%s\n' "$got" "$out"; exit 1; }
+[ "$got" = 2 ] || { printf 'exit status %s, wanted 2; output:\n%s\n' "$got" "$out"; exit 1; }
 want="worktruck: no folder for the player's data: neither XDG_DATA_HOME nor HOME names an absolute folder, and the user database gives no absolute home folder; give the profile's file with --profile FILE"
 grep -qxF "$want" <<<"$out" || { printf 'output lacks "%s":\n%s\n' "$want" "$out"; exit 1; }
 [ -z "$(ls -A "$dir")" ] || { echo "the game wrote into the folder it was started from:"; ls -A "$dir"; exit 1; }
