@@ -3,6 +3,7 @@
 #include "platform/prefs/pref_value.h"
 #include "platform/prefs/profile_db.h"
 
+#include <nlohmann/json.hpp>
 #include <pwd.h>
 #include <unistd.h>
 

@@ -5,6 +5,8 @@
 #include "platform/core/field_error.h"
 #include "platform/physics/six_dof_joint.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace wt;
 using namespace wt::test;
 using ::testing::ElementsAre;
