@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
 #include <string_view>
 #include <system_error>
@@ -23,6 +24,28 @@ constexpr double kMaxTimeoutSeconds = 86400;
 const std::string& EmptyText() {
     static const std::string empty;
     return empty;
+}
+
+// Requests whose worker is still running. Never destroyed: a detached worker
+// may still be finishing while the program exits.
+struct InFlight {
+    std::mutex mutex;
+    std::condition_variable idle;
+    size_t count = 0;
+};
+
+InFlight& Running() {
+    static auto* running = new InFlight;
+    return *running;
+}
+
+void EndRunning() {
+    InFlight& r = Running();
+    {
+        std::lock_guard lock(r.mutex);
+        --r.count;
+    }
+    r.idle.notify_all();
 }
 
 void InitCurlOnce() {
@@ -108,12 +131,26 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSecon
     }
     InitCurlOnce();
     // The worker keeps the request alive, so the caller may drop it early.
+    {
+        std::lock_guard lock(Running().mutex);
+        ++Running().count;
+    }
     try {
-        std::thread([request] { request->Run(); }).detach();
+        std::thread([request] {
+            request->Run();
+            EndRunning();
+        }).detach();
     } catch (const std::system_error& e) {
+        EndRunning();
         request->Finish(std::string("cannot start a worker thread: ") + e.what());
     }
     return request;
+}
+
+bool WebRequest::WaitForAll(std::chrono::milliseconds limit) {
+    InFlight& r = Running();
+    std::unique_lock lock(r.mutex);
+    return r.idle.wait_for(lock, limit, [&] { return r.count == 0; });
 }
 
 void WebRequest::Run() {
