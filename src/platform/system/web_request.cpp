@@ -1,11 +1,11 @@
 #include "platform/system/web_request.h"
 
 #include "platform/core/log.h"
+#include "platform/system/running_count.h"
 #include "platform/system/url_text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <mutex>
 #include <string_view>
 #include <system_error>
@@ -28,24 +28,9 @@ const std::string& EmptyText() {
 
 // Requests whose worker is still running. Never destroyed: a detached worker
 // may still be finishing while the program exits.
-struct InFlight {
-    std::mutex mutex;
-    std::condition_variable idle;
-    size_t count = 0;
-};
-
-InFlight& Running() {
-    static auto* running = new InFlight;
+RunningCount& Running() {
+    static auto* running = new RunningCount;
     return *running;
-}
-
-void EndRunning() {
-    InFlight& r = Running();
-    {
-        std::lock_guard lock(r.mutex);
-        --r.count;
-    }
-    r.idle.notify_all();
 }
 
 void InitCurlOnce() {
@@ -131,26 +116,21 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSecon
     }
     InitCurlOnce();
     // The worker keeps the request alive, so the caller may drop it early.
-    {
-        std::lock_guard lock(Running().mutex);
-        ++Running().count;
-    }
+    Running().Begin();
     try {
         std::thread([request] {
             request->Run();
-            EndRunning();
+            Running().End();
         }).detach();
     } catch (const std::system_error& e) {
-        EndRunning();
+        Running().End();
         request->Finish(std::string("cannot start a worker thread: ") + e.what());
     }
     return request;
 }
 
 bool WebRequest::WaitForAll(std::chrono::milliseconds limit) {
-    InFlight& r = Running();
-    std::unique_lock lock(r.mutex);
-    return r.idle.wait_for(lock, limit, [&] { return r.count == 0; });
+    return Running().WaitForNone(limit);
 }
 
 void WebRequest::Run() {
