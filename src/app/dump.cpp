@@ -23,9 +23,9 @@ nlohmann::json DumpObject(const GameObject& go) {
     j["tag"] = go.tag;
     j["activeSelf"] = go.activeSelf();
     j["activeInHierarchy"] = go.activeInHierarchy();
-    j["position"] = FieldTraits<Vector3>::ToJson(t.localPosition);
-    j["rotation"] = FieldTraits<Quaternion>::ToJson(t.localRotation);
-    j["scale"] = FieldTraits<Vector3>::ToJson(t.localScale);
+    FieldTraits<Vector3>::ToJson(t.localPosition, j["position"]);
+    FieldTraits<Quaternion>::ToJson(t.localRotation, j["rotation"]);
+    FieldTraits<Vector3>::ToJson(t.localScale, j["scale"]);
     j["components"] = nlohmann::json::array();
     for (auto& c : go.components())
         if (c.get() != &t && c->IsAlive()) j["components"].push_back(DumpComponent(*c));

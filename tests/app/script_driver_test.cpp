@@ -11,6 +11,8 @@
 #include "platform/prefs/prefs.h"
 #include "platform/system/application.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <sstream>
 

@@ -33,7 +33,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 namespace wt::test {
 
@@ -108,11 +107,12 @@ protected:
         ASSERT_TRUE(index) << name;
         ASSERT_EQ(engine.scenes().LoadSceneNow(*index), "");
     }
-    // Runs frames until `done` holds, at most `limit` of them; scene loads run on a worker, hence the pauses.
+    // Runs frames until `done` holds, at most `limit` of them; each waits first
+    // for the scenes being built on a worker, so that a load never needs a second try.
     bool FramesUntil(const std::function<bool()>& done, int limit = 2000) {
         for (int i = 0; i < limit && !done(); ++i) {
+            engine.scenes().WaitForBuilds();
             Frames();
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
     }

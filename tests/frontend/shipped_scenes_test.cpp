@@ -5,6 +5,8 @@
 #include "platform/system/open_url.h"
 #include "platform/ui/button.h"
 
+#include <nlohmann/json.hpp>
+
 #include <variant>
 
 using namespace wt;

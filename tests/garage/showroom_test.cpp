@@ -14,6 +14,8 @@
 #include "platform/ui/register_types.h"
 #include "platform/ui/text.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>

@@ -14,6 +14,8 @@
 #include "platform/ui/image.h"
 #include "services/ads_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <ostream>
 #include <memory>

@@ -20,6 +20,8 @@
 #include "platform/render/register_types.h"
 #include "platform/vehicle/register_types.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 using namespace wt;

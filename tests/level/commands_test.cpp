@@ -10,7 +10,6 @@
 #include "platform/system/application.h"
 #include "platform/ui/button.h"
 
-#include <thread>
 
 using namespace wt;
 using namespace wt::test;
@@ -28,13 +27,13 @@ protected:
     bool ReloadedWithin(int limit) {
         Ref<GameDesign> old(gd);
         for (int i = 0; i < limit; ++i) {
+            engine.scenes().WaitForBuilds();  // the async loader's worker
             Frames(1);
             if (!old) {
                 Frames(1);  // the new scene's components start
                 gd = GameDesign::Instance();
                 return true;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the async loader's worker
         }
         return false;
     }

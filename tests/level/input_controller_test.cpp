@@ -15,6 +15,8 @@
 #include "platform/core/scene_loader.h"
 #include "platform/input/input_system.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <optional>
 #include <string>

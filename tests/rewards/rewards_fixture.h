@@ -6,6 +6,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_ops.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>

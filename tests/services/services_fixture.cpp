@@ -5,6 +5,7 @@
 #include "platform/core/register_types.h"
 #include "platform/prefs/prefs.h"
 #include "platform/sdk/sdk.h"
+#include "platform/system/web_request.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/register_types.h"
@@ -12,7 +13,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 namespace wt::test {
 
@@ -95,13 +95,13 @@ bool ServicesTest::RunUntil(const std::function<bool()>& done, int limit) {
 }
 
 bool ServicesTest::RunUntilAnswered(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
+    // Each frame follows the end of every request in flight, so a waiting routine resumes in it.
+    for (int i = 0; i < 10; ++i) {
         if (done()) return true;
+        if (!WebRequest::WaitForAll(std::chrono::seconds(20))) break;
         Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ADD_FAILURE() << "no answer in 20 s";
+    ADD_FAILURE() << "no answer after the requests ended";
     return false;
 }
 

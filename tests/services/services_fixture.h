@@ -12,6 +12,8 @@
 #include "services/ads_manager.h"
 #include "services/google_ad_mob_controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -48,15 +48,19 @@ template <class T>
 struct FieldTraits<AssetRef<T>> {
     static const char* Name() { return "asset"; }
     static void FromJson(AssetRef<T>& r, const Json& j, FieldLoader&) {
-        if (j.is_null()) {
+        if (JsonIsNull(j)) {
             r = {};
             return;
         }
-        if (!j.is_string()) ThrowFieldType("a content path or null", j);
-        r.path = j.get<std::string>();
+        const std::string* path = JsonText(j);
+        if (!path) ThrowFieldType("a content path or null", j);
+        r.path = *path;
         r.asset = Assets::Load<T>(r.path);
     }
-    static Json ToJson(const AssetRef<T>& r) { return r.asset ? Json(r.path) : Json(nullptr); }
+    static void ToJson(const AssetRef<T>& r, Json& out) {
+        if (r.asset) JsonSetText(out, r.path);
+        else JsonSetNull(out);
+    }
     static void Remap(AssetRef<T>&, const RefRemapper&) {}
 };
 

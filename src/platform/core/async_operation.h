@@ -3,6 +3,8 @@
 // for one with `co_await WaitFor(op)`. The fields are written by the worker
 // and read by the main thread, hence atomics.
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,14 +28,22 @@ public:
         {
             std::lock_guard lock(errorMutex_);
             error_ = std::move(errorText);
+            done_.store(true);
         }
-        done_.store(true);
+        finished_.notify_all();
+    }
+    // Blocks until finished, at most `limit`; true when done. Game code waits
+    // with co_await instead; this is for tests and shutdown.
+    bool WaitUntilDone(std::chrono::milliseconds limit) const {
+        std::unique_lock lock(errorMutex_);
+        return finished_.wait_for(lock, limit, [this] { return done_.load(); });
     }
 
 private:
     std::atomic<bool> done_{false};
     std::atomic<float> progress_{0.f};
-    mutable std::mutex errorMutex_;
+    mutable std::mutex errorMutex_;  // also guards the hand-over to WaitUntilDone
+    mutable std::condition_variable finished_;
     std::string error_;
 };
 

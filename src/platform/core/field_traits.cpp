@@ -1,33 +1,11 @@
 #include "platform/core/field_traits.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
 namespace wt {
-
-std::string JsonTypeName(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a text";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "something else";
-    }
-}
-
-void ThrowFieldType(const char* expected, const Json& got) {
-    std::string shown = got.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    throw FieldError(std::string("expected ") + expected + ", found " + JsonTypeName(got) + " " + shown);
-}
-
-float JsonFloat(const Json& j) {
-    if (!j.is_number()) ThrowFieldType("a number", j);
-    const double v = j.get<double>();
-    if (!(std::abs(v) <= std::numeric_limits<float>::max())) throw FieldError("number " + j.dump() + " out of range");
-    return static_cast<float>(v);
-}
 
 void FieldTraits<int>::FromJson(int& v, const Json& j, FieldLoader&) {
     constexpr auto low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
@@ -49,6 +27,11 @@ void FieldTraits<int>::FromJson(int& v, const Json& j, FieldLoader&) {
     }
 }
 
+void FieldTraits<bool>::FromJson(bool& v, const Json& j, FieldLoader&) {
+    if (!j.is_boolean()) ThrowFieldType("true or false", j);
+    v = j.get<bool>();
+}
+
 void FieldTraits<Quaternion>::FromJson(Quaternion& q, const Json& j, FieldLoader&) {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ThrowFieldType("Euler degrees [x, y, z] or [x, y, z, w]", j);
     float e[4] = {};
@@ -64,9 +47,9 @@ void FieldTraits<Quaternion>::FromJson(Quaternion& q, const Json& j, FieldLoader
     }
 }
 
-Json FieldTraits<Quaternion>::ToJson(const Quaternion& q) {
+void FieldTraits<Quaternion>::ToJson(const Quaternion& q, Json& out) {
     Vector3 e = EulerFromQuaternion(q);
-    return Json::array({e.x, e.y, e.z});
+    out = Json::array({e.x, e.y, e.z});
 }
 
 void FieldTraits<Color>::FromJson(Color& c, const Json& j, FieldLoader&) {

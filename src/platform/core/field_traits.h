@@ -2,21 +2,17 @@
 // How each kind of reflected field reads from and writes to scene data:
 // int, float, bool, text, vectors, quaternions, colours, enums, object and
 // component references, assets (assets.h) and lists of these.
+#include "platform/core/field_json.h"
 #include "platform/core/field_loader.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cmath>
-#include <limits>
+#include <array>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 namespace wt {
-
-using Json = nlohmann::json;
 
 class GameObject;
 
@@ -41,18 +37,14 @@ struct EnumTraits;
         static constexpr std::pair<const char*, E> entries[] = {__VA_ARGS__};     \
     }
 
-std::string JsonTypeName(const Json& j);
 // The registered component name of a type, or its C++ name.
 std::string DisplayTypeName(const std::type_info& type);
-[[noreturn]] void ThrowFieldType(const char* expected, const Json& got);
-// A number as a float; one beyond a float's range is refused rather than turned into infinity.
-float JsonFloat(const Json& j);
 
 template <>
 struct FieldTraits<int> {
     static const char* Name() { return "int"; }
     static void FromJson(int& v, const Json& j, FieldLoader&);
-    static Json ToJson(const int& v) { return v; }
+    static void ToJson(const int& v, Json& out) { JsonSetInt(out, v); }
     static void Remap(int&, const RefRemapper&) {}
 };
 
@@ -60,18 +52,15 @@ template <>
 struct FieldTraits<float> {
     static const char* Name() { return "float"; }
     static void FromJson(float& v, const Json& j, FieldLoader&) { v = JsonFloat(j); }
-    static Json ToJson(const float& v) { return v; }
+    static void ToJson(const float& v, Json& out) { JsonSetFloat(out, v); }
     static void Remap(float&, const RefRemapper&) {}
 };
 
 template <>
 struct FieldTraits<bool> {
     static const char* Name() { return "bool"; }
-    static void FromJson(bool& v, const Json& j, FieldLoader&) {
-        if (!j.is_boolean()) ThrowFieldType("true or false", j);
-        v = j.get<bool>();
-    }
-    static Json ToJson(const bool& v) { return v; }
+    static void FromJson(bool& v, const Json& j, FieldLoader&);
+    static void ToJson(const bool& v, Json& out) { JsonSetBool(out, v); }
     static void Remap(bool&, const RefRemapper&) {}
 };
 
@@ -79,10 +68,11 @@ template <>
 struct FieldTraits<std::string> {
     static const char* Name() { return "text"; }
     static void FromJson(std::string& v, const Json& j, FieldLoader&) {
-        if (!j.is_string()) ThrowFieldType("a text", j);
-        v = j.get<std::string>();
+        const std::string* text = JsonText(j);
+        if (!text) ThrowFieldType("a text", j);
+        v = *text;
     }
-    static Json ToJson(const std::string& v) { return v; }
+    static void ToJson(const std::string& v, Json& out) { JsonSetText(out, v); }
     static void Remap(std::string&, const RefRemapper&) {}
 };
 
@@ -91,13 +81,14 @@ struct FieldTraits<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
     static const char* Name() { return N == 2 ? "vector2" : N == 3 ? "vector3" : "vector4"; }
     static void FromJson(V& v, const Json& j, FieldLoader&) {
-        if (!j.is_array() || j.size() != N) ThrowFieldType(N == 2 ? "[x, y]" : N == 3 ? "[x, y, z]" : "[x, y, z, w]", j);
-        for (glm::length_t i = 0; i < N; ++i) v[i] = JsonFloat(j[i]);
+        float a[N];
+        JsonReadFloats(j, a, N, N == 2 ? "[x, y]" : N == 3 ? "[x, y, z]" : "[x, y, z, w]");
+        for (glm::length_t i = 0; i < N; ++i) v[i] = a[i];
     }
-    static Json ToJson(const V& v) {
-        Json a = Json::array();
-        for (glm::length_t i = 0; i < N; ++i) a.push_back(v[i]);
-        return a;
+    static void ToJson(const V& v, Json& out) {
+        float a[N];
+        for (glm::length_t i = 0; i < N; ++i) a[i] = v[i];
+        JsonWriteFloats(out, a, N);
     }
     static void Remap(V&, const RefRemapper&) {}
 };
@@ -107,7 +98,7 @@ template <>
 struct FieldTraits<Quaternion> {
     static const char* Name() { return "quaternion"; }
     static void FromJson(Quaternion& q, const Json& j, FieldLoader& l);
-    static Json ToJson(const Quaternion& q);
+    static void ToJson(const Quaternion& q, Json& out);
     static void Remap(Quaternion&, const RefRemapper&) {}
 };
 
@@ -116,7 +107,7 @@ template <>
 struct FieldTraits<Color> {
     static const char* Name() { return "colour"; }
     static void FromJson(Color& c, const Json& j, FieldLoader& l);
-    static Json ToJson(const Color& c) { return FormatColor(c); }
+    static void ToJson(const Color& c, Json& out) { JsonSetText(out, FormatColor(c)); }
     static void Remap(Color&, const RefRemapper&) {}
 };
 
@@ -124,57 +115,49 @@ template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static const char* Name() { return "enum"; }
     static void FromJson(E& v, const Json& j, FieldLoader&) {
-        if (j.is_string()) {
-            for (auto& [name, value] : EnumTraits<E>::entries)
-                if (j.get<std::string>() == name) {
-                    v = value;
-                    return;
-                }
-            std::string names;
-            for (auto& e : EnumTraits<E>::entries) names += std::string(names.empty() ? "" : ", ") + e.first;
-            throw FieldError("unknown value " + j.dump() + " (expected one of " + names + ")");
-        }
-        if (j.is_number_integer()) {
-            for (auto& e : EnumTraits<E>::entries)
-                if (static_cast<int64_t>(e.second) == j.get<int64_t>()) {
-                    v = e.second;
-                    return;
-                }
-            throw FieldError("unknown value " + j.dump());
-        }
-        ThrowFieldType("a name", j);
+        v = static_cast<E>(EnumFromJson(j, Names().data(), Names().size()));
     }
-    static Json ToJson(const E& v) {
-        for (auto& [name, value] : EnumTraits<E>::entries)
-            if (value == v) return name;
-        return static_cast<int64_t>(v);
+    static void ToJson(const E& v, Json& out) {
+        EnumToJson(out, static_cast<int64_t>(v), Names().data(), Names().size());
     }
     static void Remap(E&, const RefRemapper&) {}
+
+private:
+    static const auto& Names() {
+        static const auto names = [] {
+            constexpr auto& entries = EnumTraits<E>::entries;
+            std::array<EnumName, std::size(entries)> out{};
+            for (size_t i = 0; i < out.size(); ++i) out[i] = {entries[i].first, static_cast<int64_t>(entries[i].second)};
+            return out;
+        }();
+        return names;
+    }
 };
 
 template <class T>
 struct FieldTraits<Ref<T>> {
     static const char* Name() { return std::is_same_v<T, GameObject> ? "object reference" : "component reference"; }
     static void FromJson(Ref<T>& r, const Json& j, FieldLoader& l) {
-        if (j.is_null()) {
+        if (JsonIsNull(j)) {
             r.Reset();
             return;
         }
-        if (!j.is_string()) ThrowFieldType("an object path or null", j);
-        GameObject* go = l.ResolveObject(j.get<std::string>());
+        const std::string* path = JsonText(j);
+        if (!path) ThrowFieldType("an object path or null", j);
+        GameObject* go = l.ResolveObject(*path);
         if constexpr (std::is_same_v<T, GameObject>) {
             r = go;
         } else {
             T* c = detail::ComponentOn<T>(go);
-            if (!c) throw FieldError("object \"" + j.get<std::string>() + "\" has no " + CppNameOf() + " component");
+            if (!c) throw FieldError("object \"" + *path + "\" has no " + CppNameOf() + " component");
             r = c;
         }
     }
-    static Json ToJson(const Ref<T>& r) {
+    static void ToJson(const Ref<T>& r, Json& out) {
         T* t = r.Get();
-        if (!t) return nullptr;
-        if constexpr (std::is_same_v<T, GameObject>) return t->Path();
-        else return t->gameObject()->Path();
+        if (!t) JsonSetNull(out);
+        else if constexpr (std::is_same_v<T, GameObject>) JsonSetText(out, t->Path());
+        else JsonSetText(out, t->gameObject()->Path());
     }
     static void Remap(Ref<T>& r, const RefRemapper& map) {
         if (T* t = r.Get()) r = dynamic_cast<T*>(map(t));
@@ -192,12 +175,12 @@ struct FieldTraits<std::vector<E>> {
         return n.c_str();
     }
     static void FromJson(std::vector<E>& v, const Json& j, FieldLoader& l) {
-        if (!j.is_array()) ThrowFieldType("a list", j);
-        std::vector<E> out(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
+        const size_t n = JsonListSize(j, "a list");
+        std::vector<E> out(n);
+        for (size_t i = 0; i < n; ++i) {
             try {
                 E item{};
-                Item::FromJson(item, j[i], l);
+                Item::FromJson(item, JsonItem(j, i), l);
                 out[i] = std::move(item);
             } catch (const FieldError& e) {
                 throw FieldError("[" + std::to_string(i) + "]: " + e.what());
@@ -205,10 +188,9 @@ struct FieldTraits<std::vector<E>> {
         }
         v = std::move(out);
     }
-    static Json ToJson(const std::vector<E>& v) {
-        Json a = Json::array();
-        for (const auto& e : v) a.push_back(Item::ToJson(e));
-        return a;
+    static void ToJson(const std::vector<E>& v, Json& out) {
+        JsonSetList(out);
+        for (const auto& e : v) Item::ToJson(e, JsonAppend(out));
     }
     static void Targets(const std::vector<E>& v, std::vector<Object*>& out)
         requires requires(const E& e) { Item::Targets(e, out); }

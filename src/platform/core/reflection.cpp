@@ -1,10 +1,18 @@
 #include "platform/core/reflection.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cxxabi.h>
 
 #include <cstdlib>
 
 namespace wt {
+
+Json FieldInfo::toJson(const Component& c) const {
+    Json out;
+    write(c, out);
+    return out;
+}
 
 const char* ArgKindName(ArgKind kind) {
     switch (kind) {

@@ -4,8 +4,6 @@
 #include "platform/core/component.h"
 #include "platform/core/field_traits.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cassert>
 #include <functional>
 #include <memory>
@@ -25,14 +23,17 @@ ArgKind ArgKindOf(const MethodArg& arg);
 struct FieldInfo {
     std::string name;
     std::string typeName;
-    std::function<void(Component&, const nlohmann::json&, FieldLoader&)> fromJson;
-    std::function<nlohmann::json(const Component&)> toJson;
+    std::function<void(Component&, const Json&, FieldLoader&)> fromJson;
+    std::function<void(const Component&, Json& out)> write;
     std::function<void(Component& to, const Component& from)> copy;
     std::function<void(Component&, const RefRemapper&)> remap;
     // For reference fields and lists of them: what they point at (null for empty slots).
     std::function<std::vector<Object*>(const Component&)> targets;
     // A reference the component cannot do without: a scene must set it (every slot, for a list).
     bool needed = false;
+
+    // The field's value as scene data; callers include <nlohmann/json.hpp>.
+    Json toJson(const Component& c) const;
 };
 
 struct MethodInfo {
@@ -107,10 +108,10 @@ public:
         FieldInfo f;
         f.name = std::move(name);
         f.typeName = Traits::Name();
-        f.fromJson = [member](Component& c, const nlohmann::json& j, FieldLoader& l) {
+        f.fromJson = [member](Component& c, const Json& j, FieldLoader& l) {
             Traits::FromJson(static_cast<T&>(c).*member, j, l);
         };
-        f.toJson = [member](const Component& c) { return Traits::ToJson(static_cast<const T&>(c).*member); };
+        f.write = [member](const Component& c, Json& out) { Traits::ToJson(static_cast<const T&>(c).*member, out); };
         f.copy = [member](Component& to, const Component& from) {
             static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
         };

@@ -6,6 +6,8 @@
 // component field, a parameter) names the level's file, not the prefab's.
 #include "platform/core/field_traits.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <optional>
 #include <stdexcept>

@@ -1,8 +1,6 @@
 #pragma once
 // Builds objects from scene files (JSON) without touching the running world,
 // so it can run on a worker thread. See content/README.md for the format.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <functional>
 #include <memory>

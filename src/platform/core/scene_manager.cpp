@@ -138,6 +138,11 @@ std::string SceneManager::LoadFileNow(const std::filesystem::path& file, std::st
     return Activate(SceneLoader::LoadFile(file), sceneName, buildIndex, SceneLoader::DisplayName(file));
 }
 
+void SceneManager::WaitForBuilds() {
+    for (const auto& op : async_)
+        if (op->worker.joinable()) op->worker.join();
+}
+
 void SceneManager::EndOfFrame() {
     if (pending_) {
         int index = *pending_;

@@ -69,6 +69,10 @@ public:
     // so that a run takes the same frames every time.
     void SetWaitForLoads(bool wait) { waitForLoads_ = wait; }
     bool HasPendingLoad() const { return pending_.has_value() || !async_.empty(); }
+    // Blocks until every scene being built on a worker is built, so that the
+    // next frame's end activates or holds each of them: tests step windowed
+    // loading frame by frame with it instead of waiting on the clock.
+    void WaitForBuilds();
 
 private:
     std::optional<int> Check(std::optional<int> index, std::string_view asked) const;

@@ -1,5 +1,7 @@
 #include "platform/physics/joint_limits.h"
 
+#include <nlohmann/json.hpp>
+
 namespace wt {
 
 void FieldTraits<SoftJointLimit>::FromJson(SoftJointLimit& v, const Json& j, FieldLoader& l) {
@@ -20,8 +22,8 @@ void FieldTraits<SoftJointLimit>::FromJson(SoftJointLimit& v, const Json& j, Fie
     v = out;
 }
 
-Json FieldTraits<SoftJointLimit>::ToJson(const SoftJointLimit& v) {
-    return Json{{"limit", v.limit}, {"bounciness", v.bounciness}, {"contactDistance", v.contactDistance}};
+void FieldTraits<SoftJointLimit>::ToJson(const SoftJointLimit& v, Json& out) {
+    out = Json{{"limit", v.limit}, {"bounciness", v.bounciness}, {"contactDistance", v.contactDistance}};
 }
 
 }  // namespace wt

@@ -26,7 +26,7 @@ template <>
 struct FieldTraits<SoftJointLimit> {
     static const char* Name() { return "soft joint limit"; }
     static void FromJson(SoftJointLimit& v, const Json& j, FieldLoader& l);
-    static Json ToJson(const SoftJointLimit& v);
+    static void ToJson(const SoftJointLimit& v, Json& out);
     static void Remap(SoftJointLimit&, const RefRemapper&) {}
 };
 

@@ -4,6 +4,8 @@
 #include "platform/prefs/pref_value.h"
 #include "platform/prefs/profile_db.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 
 namespace wt {

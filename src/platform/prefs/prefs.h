@@ -3,7 +3,7 @@
 // Reads come from a copy in memory; every write is in the file when it returns.
 // Before Open (and after Close) values live in memory only, so code that runs
 // without a profile still works. Main thread only.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <string>

@@ -10,12 +10,13 @@ template <>
 struct FieldTraits<Key> {
     static const char* Name() { return "key"; }
     static void FromJson(Key& k, const Json& j, FieldLoader&) {
-        if (!j.is_string()) ThrowFieldType("a key name (\"Escape\", \"Return\", \"T\")", j);
-        const auto found = KeyFromName(j.get<std::string>());
-        if (!found) throw FieldError("unknown key \"" + j.get<std::string>() + "\" (names as scripts write them: Escape, Return, T, UpArrow)");
+        const std::string* name = JsonText(j);
+        if (!name) ThrowFieldType("a key name (\"Escape\", \"Return\", \"T\")", j);
+        const auto found = KeyFromName(*name);
+        if (!found) throw FieldError("unknown key \"" + *name + "\" (names as scripts write them: Escape, Return, T, UpArrow)");
         k = *found;
     }
-    static Json ToJson(const Key& k) { return std::string(KeyName(k)); }
+    static void ToJson(const Key& k, Json& out) { JsonSetText(out, std::string(KeyName(k))); }
     static void Remap(Key&, const RefRemapper&) {}
 };
 

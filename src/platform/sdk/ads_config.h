@@ -3,7 +3,7 @@
 // latency, error texts, the consent answer, and the configured identifiers
 // and addresses. Read from content/config/ads.json (or --ads-config FILE);
 // scripts patch it while the game runs.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <filesystem>

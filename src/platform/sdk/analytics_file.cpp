@@ -4,6 +4,8 @@
 
 #include <fmt/chrono.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <system_error>
 

@@ -2,7 +2,7 @@
 // Where the local analytics SDKs send their events: one JSON object a line,
 // each with a time stamp, appended to analytics.jsonl in the user's data
 // folder. Safe from any thread.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <chrono>
 #include <filesystem>

@@ -1,5 +1,7 @@
 #include "platform/sdk/local_analytics.h"
 
+#include <nlohmann/json.hpp>
+
 namespace wt {
 
 void FileEventAnalytics::Write(nlohmann::ordered_json fields) {

@@ -3,6 +3,8 @@
 #include "platform/core/engine.h"
 #include "platform/sdk/sdk.h"
 
+#include <nlohmann/json.hpp>
+
 namespace wt {
 
 std::string LocalSdkContext::ErrorText() const {

@@ -1,10 +1,10 @@
 #include "platform/system/detached_process.h"
 
+#include "platform/system/running_count.h"
+
 #include <cerrno>
-#include <condition_variable>
 #include <csignal>
 #include <cstring>
-#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -18,16 +18,10 @@ namespace wt {
 
 namespace {
 
-struct Children {
-    std::mutex mutex;
-    std::condition_variable exited;
-    int running = 0;
-};
-
 // Never destroyed: reaper threads are detached and may outlive static
 // destruction at exit.
-Children& RunningChildren() {
-    static auto* children = new Children;
+RunningCount& RunningChildren() {
+    static auto* children = new RunningCount;
     return *children;
 }
 
@@ -60,12 +54,7 @@ void Reap(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    Children& children = RunningChildren();
-    {
-        std::lock_guard lock(children.mutex);
-        --children.running;
-    }
-    children.exited.notify_all();
+    RunningChildren().End();
 }
 
 }  // namespace
@@ -81,21 +70,13 @@ bool SpawnDetached(const std::vector<std::string>& argv, std::string& error) {
     args.push_back(nullptr);
 
     SpawnAttributes attributes;
-    Children& children = RunningChildren();
     // Counted before the spawn so a waiter never sees a gap between the
     // child starting and its reaper being registered.
-    {
-        std::lock_guard lock(children.mutex);
-        ++children.running;
-    }
+    RunningChildren().Begin();
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, args[0], nullptr, attributes.get(), args.data(), environ);
     if (rc != 0) {
-        {
-            std::lock_guard lock(children.mutex);
-            --children.running;
-        }
-        children.exited.notify_all();
+        RunningChildren().End();
         error = std::string("cannot start ") + argv.front() + ": " + std::strerror(rc);
         return false;
     }
@@ -108,9 +89,7 @@ bool SpawnDetached(const std::vector<std::string>& argv, std::string& error) {
 }
 
 bool WaitForDetachedProcesses(std::chrono::milliseconds limit) {
-    Children& children = RunningChildren();
-    std::unique_lock lock(children.mutex);
-    return children.exited.wait_for(lock, limit, [&] { return children.running == 0; });
+    return RunningChildren().WaitForNone(limit);
 }
 
 }  // namespace wt

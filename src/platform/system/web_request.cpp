@@ -1,6 +1,7 @@
 #include "platform/system/web_request.h"
 
 #include "platform/core/log.h"
+#include "platform/system/running_count.h"
 #include "platform/system/url_text.h"
 
 #include <algorithm>
@@ -23,6 +24,13 @@ constexpr double kMaxTimeoutSeconds = 86400;
 const std::string& EmptyText() {
     static const std::string empty;
     return empty;
+}
+
+// Requests whose worker is still running. Never destroyed: a detached worker
+// may still be finishing while the program exits.
+RunningCount& Running() {
+    static auto* running = new RunningCount;
+    return *running;
 }
 
 void InitCurlOnce() {
@@ -108,12 +116,21 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSecon
     }
     InitCurlOnce();
     // The worker keeps the request alive, so the caller may drop it early.
+    Running().Begin();
     try {
-        std::thread([request] { request->Run(); }).detach();
+        std::thread([request] {
+            request->Run();
+            Running().End();
+        }).detach();
     } catch (const std::system_error& e) {
+        Running().End();
         request->Finish(std::string("cannot start a worker thread: ") + e.what());
     }
     return request;
+}
+
+bool WebRequest::WaitForAll(std::chrono::milliseconds limit) {
+    return Running().WaitForNone(limit);
 }
 
 void WebRequest::Run() {

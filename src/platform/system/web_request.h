@@ -3,6 +3,7 @@
 // like any other asynchronous operation, then read the answer.
 #include "platform/core/async_operation.h"
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ public:
     // holds a NUL, a space or a control character, or a time limit that is not
     // positive, finishes with an error before returning; nothing is sent.
     static std::shared_ptr<WebRequest> Get(std::string url, double timeoutSeconds = 10);
+    // Blocks until every request started has finished, at most `limit`; true
+    // when none is left running. For tests and shutdown.
+    static bool WaitForAll(std::chrono::milliseconds limit);
 
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;

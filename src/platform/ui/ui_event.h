@@ -57,7 +57,7 @@ template <>
 struct FieldTraits<UIEvent> {
     static const char* Name() { return "event"; }
     static void FromJson(UIEvent& e, const Json& j, FieldLoader& l);
-    static Json ToJson(const UIEvent& e);
+    static void ToJson(const UIEvent& e, Json& out);
     static void Remap(UIEvent& e, const RefRemapper& map);
     static void Targets(const UIEvent& e, std::vector<Object*>& out);
 };

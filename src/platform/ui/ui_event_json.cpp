@@ -3,6 +3,8 @@
 #include "platform/core/reflection.h"
 #include "platform/ui/ui_event.h"
 
+#include <nlohmann/json.hpp>
+
 #include <limits>
 
 namespace wt {
@@ -90,8 +92,8 @@ void FieldTraits<UIEvent>::FromJson(UIEvent& e, const Json& j, FieldLoader& l) {
     e.bindings = std::move(read);
 }
 
-Json FieldTraits<UIEvent>::ToJson(const UIEvent& e) {
-    Json out = Json::array();
+void FieldTraits<UIEvent>::ToJson(const UIEvent& e, Json& out) {
+    out = Json::array();
     for (const UIEventBinding& b : e.bindings) {
         const Component* target = b.target.Get();
         // A binding whose target has gone shows as such rather than vanishing from dumps.
@@ -101,7 +103,6 @@ Json FieldTraits<UIEvent>::ToJson(const UIEvent& e) {
         if (!std::holds_alternative<std::monostate>(b.arg)) item["arg"] = ArgToJson(b.arg);
         out.push_back(std::move(item));
     }
-    return out;
 }
 
 void FieldTraits<UIEvent>::Remap(UIEvent& e, const RefRemapper& map) {

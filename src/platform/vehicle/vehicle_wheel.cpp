@@ -2,6 +2,8 @@
 
 #include "platform/core/game_object.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace wt {
@@ -39,13 +41,13 @@ void FieldTraits<VehicleWheel>::FromJson(VehicleWheel& v, const Json& j, FieldLo
     v = std::move(out);
 }
 
-Json FieldTraits<VehicleWheel>::ToJson(const VehicleWheel& v) {
-    return Json{{"position", FieldTraits<Vector3>::ToJson(v.position)},
-                {"radius", v.radius},
-                {"suspensionRestLength", v.suspensionRestLength},
-                {"steer", v.steer},
-                {"drive", v.drive},
-                {"visual", FieldTraits<Ref<GameObject>>::ToJson(v.visual)}};
+void FieldTraits<VehicleWheel>::ToJson(const VehicleWheel& v, Json& out) {
+    out = Json{{"radius", v.radius},
+               {"suspensionRestLength", v.suspensionRestLength},
+               {"steer", v.steer},
+               {"drive", v.drive}};
+    FieldTraits<Vector3>::ToJson(v.position, out["position"]);
+    FieldTraits<Ref<GameObject>>::ToJson(v.visual, out["visual"]);
 }
 
 void FieldTraits<VehicleWheel>::Remap(VehicleWheel& v, const RefRemapper& map) {

@@ -28,7 +28,7 @@ template <>
 struct FieldTraits<VehicleWheel> {
     static const char* Name() { return "wheel"; }
     static void FromJson(VehicleWheel& v, const Json& j, FieldLoader& l);
-    static Json ToJson(const VehicleWheel& v);
+    static void ToJson(const VehicleWheel& v, Json& out);
     static void Remap(VehicleWheel& v, const RefRemapper& map);
 };
 

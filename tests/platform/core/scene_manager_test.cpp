@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <thread>
 
 using namespace wt;
 using namespace wt::test;
@@ -20,15 +19,10 @@ protected:
         ASSERT_TRUE(engine.scenes().LoadList(std::string(WT_TEST_FIXTURES) + "/scenes.json"));
         ASSERT_EQ(engine.scenes().LoadSceneNow(0), "");
     }
-    // Frames until the operation is done, at most `limit`.
-    int FramesUntilDone(const std::shared_ptr<SceneLoadOperation>& op, int limit = 600) {
-        int n = 0;
-        while (!op->isDone() && n < limit) {
-            Frames(1);
-            ++n;
-            if (!op->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return n;
+    // A frame once the loads on workers are built, as a windowed run sees it when it is slow.
+    void FrameAfterBuilds() {
+        engine.scenes().WaitForBuilds();
+        Frames(1);
     }
 };
 
@@ -83,8 +77,8 @@ TEST_F(SceneSwitching, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     auto op = Scenes::LoadAsync(1);
     ASSERT_NE(op, nullptr);
     op->allowSceneActivation = false;
-    // Wait for the worker to finish building.
-    for (int i = 0; i < 2000 && op->progress() < 0.9f; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.scenes().WaitForBuilds();
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
     Frames(3);
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
@@ -100,7 +94,7 @@ TEST_F(SceneSwitching, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
 TEST_F(SceneSwitching, AsyncLoadOfABrokenSceneFinishesWithAnError) {
     LogCapture log;
     auto op = Scenes::LoadAsync("Broken");
-    FramesUntilDone(op);
+    FrameAfterBuilds();
     EXPECT_TRUE(op->isDone());
     EXPECT_NE(op->error().find("field \"count\""), std::string::npos);
     EXPECT_EQ(Scenes::ActiveName(), "Boot");
@@ -118,10 +112,10 @@ TEST_F(SceneSwitching, ARoutineCanWaitForAnAsyncLoad) {
     auto* w = Make("w")->AddComponent<Waiter>();
     DontDestroyOnLoad(w->gameObject());
     w->StartRoutine(w->Go());
-    for (int i = 0; i < 600 && !w->after; ++i) {
-        Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    Frames(1);  // the routine asks for the load
+    EXPECT_FALSE(w->after);
+    FrameAfterBuilds();  // the scene comes in at this frame's end
+    Frames(1);           // and the routine resumes in the next
     EXPECT_TRUE(w->after);
     EXPECT_EQ(Scenes::ActiveName(), "Yard");
 }
@@ -163,10 +157,8 @@ TEST_F(SceneSwitching, LoadsAskedForTogetherEndWithOneLoadedScene) {
             ASSERT_EQ(engine.scenes().LoadSceneNow(0), "");
             Journal().clear();
             auto last = c.ask();
-            for (int i = 0; i < 600 && engine.scenes().HasPendingLoad(); ++i) {
-                Frames(1);
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            FrameAfterBuilds();
+            EXPECT_FALSE(engine.scenes().HasPendingLoad()) << c.what;
             EXPECT_EQ(Scenes::ActiveName(), "Yard") << c.what;
             EXPECT_EQ(awakes(), 1) << c.what << (waitForLoads ? ", headless" : ", windowed");
             if (last) {

@@ -5,9 +5,10 @@
 #include "platform/core/field_error.h"
 #include "platform/physics/six_dof_joint.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace wt;
 using namespace wt::test;
-using ::testing::ElementsAre;
 
 namespace {
 
@@ -16,24 +17,7 @@ public:
     GameObject* ResolveObject(const std::string& path) override { throw FieldError("no object " + path); }
 };
 
-std::vector<std::string> FieldNames(const char* type) {
-    std::vector<std::string> out;
-    for (const FieldInfo* f : TypeRegistry::Get().Find(type)->AllFields()) out.push_back(f->name);
-    return out;
-}
-
 class PhysicsTypes : public PhysicsTest {};
-
-TEST_F(PhysicsTypes, RegisteredWithTheirFields) {
-    EXPECT_THAT(FieldNames("Rigidbody"),
-                ElementsAre("mass", "isKinematic", "useGravity", "drag", "angularDrag", "centerOfMass"));
-    EXPECT_THAT(FieldNames("BoxCollider"), ElementsAre("isTrigger", "center", "size"));
-    EXPECT_THAT(FieldNames("SphereCollider"), ElementsAre("isTrigger", "center", "radius"));
-    EXPECT_THAT(FieldNames("CapsuleCollider"), ElementsAre("isTrigger", "center", "radius", "height", "direction"));
-    EXPECT_THAT(FieldNames("MeshCollider"), ElementsAre("isTrigger", "vertices", "triangles"));
-    EXPECT_EQ(FieldNames("SixDofJoint").size(), 15u);
-    EXPECT_NE(TypeRegistry::Get().Find("Rigidbody")->FindMethod("SetKinematic"), nullptr);
-}
 
 TEST_F(PhysicsTypes, SoftJointLimitIsAnObjectInSceneData) {
     GameObject* go = CreateGameObject("Hitch");

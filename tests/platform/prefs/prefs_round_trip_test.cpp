@@ -1,5 +1,7 @@
 #include "prefs_test_support.h"
 
+#include <nlohmann/json.hpp>
+
 #include <climits>
 #include <variant>
 #include <vector>

@@ -3,6 +3,8 @@
 #include "platform/sdk/ads_config.h"
 #include "platform/system/temp_dir.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace wt;
 
 TEST(AdsConfigTest, TheShippedConfigurationLoads) {

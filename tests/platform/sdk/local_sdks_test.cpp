@@ -10,6 +10,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/register_types.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 
 using namespace wt;

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 namespace wt {
 namespace {
@@ -18,11 +17,7 @@ using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
 // A guard against a hung test, not a measurement: requests here end far sooner.
-bool WaitUntilDone(const AsyncOperation& op) {
-    const auto giveUp = std::chrono::steady_clock::now() + 20s;
-    while (!op.isDone() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(2ms);
-    return op.isDone();
-}
+bool WaitUntilDone(const AsyncOperation& op) { return op.WaitUntilDone(20s); }
 
 class WebRequestTest : public ::testing::Test {
 protected:

@@ -7,6 +7,8 @@
 #include "platform/core/scene_manager.h"
 #include "platform/ui/button.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <sstream>
 
@@ -183,7 +185,8 @@ TEST_F(ButtonTest, ObjectBindingsSwitchPanels) {
     ASSERT_TRUE(ButtonAt("Canvas/Start")->Press());
     EXPECT_FALSE(FindByPath("Canvas/Panel")->activeSelf());
     EXPECT_FALSE(FindByPath("Canvas/Start")->activeSelf());
-    const Json back = FieldTraits<UIEvent>::ToJson(ButtonAt("Canvas/Start")->onClick);
+    Json back;
+    FieldTraits<UIEvent>::ToJson(ButtonAt("Canvas/Start")->onClick, back);
     EXPECT_EQ(back[0]["component"], "GameObject");
     EXPECT_EQ(back[0]["target"], "Canvas/Panel");
     EXPECT_EQ(back[0]["arg"], false);

@@ -8,6 +8,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 
