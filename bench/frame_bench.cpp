@@ -70,8 +70,8 @@ struct World {
         const int index = static_cast<int>(bouncers.size());
         GameObject* go = CreateGameObject("Prop" + std::to_string(index), parent);
         // Spread out and a little above the ground, so bodies fall at different moments.
-        go->transform()->localPosition = Vector3(static_cast<float>(index % 50), 0.5f + 0.01f * (index % 97),
-                                                 static_cast<float>(index / 50 % 50));
+        go->transform()->localPosition =
+            Vector3(static_cast<float>(index % 50), 0.5f + 0.01f * (index % 97), static_cast<float>(index / 50 % 50));
         go->AddComponent<Spinner>()->degreesPerSecond = 30.f + static_cast<float>(index % 11) * 10.f;
         go->AddComponent<LateCounter>();
         bouncers.push_back(go->AddComponent<Bouncer>());

@@ -42,14 +42,15 @@ void BM_HeadlessLevel36Frame(benchmark::State& state) {
     if (!game) return;
     std::ostringstream out, err;
     ScriptDriver driver(*game, out, err);
-    const char* warmUp = "prefs set-int LevelNo 35\nload GamePlay\nframes 1\npress Canvas/StartPanel/Start\nframes 60\n";
+    const char* warmUp =
+        "prefs set-int LevelNo 35\nload GamePlay\nframes 1\npress Canvas/StartPanel/Start\nframes 60\n";
     if (driver.RunText(warmUp, "warm-up.wts") != 0) {
         state.SkipWithError(err.str().c_str());
         return;
     }
     for (auto _ : state) game->Frame();
-    state.counters["x_real_time"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * Game::kHeadlessFrameTime, benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * Game::kHeadlessFrameTime, benchmark::Counter::kIsRate);
 }
 
 // Start-up and the profile are left out: only the frames of the drive count.

@@ -20,8 +20,8 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -98,13 +98,15 @@ public:
                 for (int r = 0; r < kRows; ++r) {
                     Json row = Node(fmt::format("Row{}", r), 2, 10);
                     // Rows keep an eye on a block elsewhere in the yard.
-                    row["components"].push_back(FollowerOf(fmt::format("Area{:02}/Block{}", Pick(kAreas), Pick(kBlocks))));
+                    row["components"].push_back(
+                        FollowerOf(fmt::format("Area{:02}/Block{}", Pick(kAreas), Pick(kBlocks))));
                     for (int p = 0; p < kProps; ++p) {
                         Json prop = Node(fmt::format("Prop{}", p), 3, 2);
                         // Props 0, 2 and 4 follow a prop anywhere in the yard, the deepest kind of path.
                         if (p % 2 == 0)
-                            prop["components"].push_back(FollowerOf(fmt::format(
-                                "Area{:02}/Block{}/Row{}/Prop{}", Pick(kAreas), Pick(kBlocks), Pick(kRows), Pick(kProps))));
+                            prop["components"].push_back(
+                                FollowerOf(fmt::format("Area{:02}/Block{}/Row{}/Prop{}", Pick(kAreas), Pick(kBlocks),
+                                                       Pick(kRows), Pick(kProps))));
                         row["children"].push_back(std::move(prop));
                     }
                     block["children"].push_back(std::move(row));
@@ -274,7 +276,8 @@ void BM_LoadSceneAsync(benchmark::State& state) {
     const bool paced = state.range(0) != 0;
     Engine engine;
     if (!Prepare(state, engine)) return;
-    const auto framePeriod = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    const auto framePeriod =
+        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameSeconds));
     int64_t frames = 0;
     double longestFrames = 0;
     for (auto _ : state) {
@@ -301,10 +304,8 @@ void BM_LoadSceneAsync(benchmark::State& state) {
         state.ResumeTiming();
     }
     ReportObjects(state);
-    state.counters["frames/load"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["longest_frame_ms"] =
-        benchmark::Counter(longestFrames * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["frames/load"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["longest_frame_ms"] = benchmark::Counter(longestFrames * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LoadSceneAsync)->ArgName("paced")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -93,7 +93,8 @@ void TruckTrailerYard(benchmark::State& state) {
     Yard yard;
     for (int i = 0; i < kStatics; ++i) {
         GameObject* crate = CreateGameObject("Crate");
-        crate->transform()->SetPosition({-150.f + 3.f * static_cast<float>(i % 20), 0.5f, 100.f + 3.f * static_cast<float>(i / 20)});
+        crate->transform()->SetPosition(
+            {-150.f + 3.f * static_cast<float>(i % 20), 0.5f, 100.f + 3.f * static_cast<float>(i / 20)});
         crate->AddComponent<BoxCollider>();
     }
     GameObject* truckBody = Body("Truck", {0, 0.32f, 0}, 8000, {2.4f, 1.4f, 7.f}, {0, 1.f, 0});

@@ -6,8 +6,8 @@
 #include "platform/core/log.h"
 #include "platform/system/application.h"
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 

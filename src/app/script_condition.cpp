@@ -95,9 +95,9 @@ std::string CheckDistance(const std::string& path, const std::string& target, do
     if (near ? distance <= metres : distance >= metres) return {};
     char found[64];
     std::snprintf(found, sizeof found, "%.2f m apart", distance);
-    return Mismatch(path + (near ? " within " : " at least ") + ShowJson(metres) + " m " + (near ? "of " : "from ") +
-                        target,
-                    found);
+    return Mismatch(
+        path + (near ? " within " : " at least ") + ShowJson(metres) + " m " + (near ? "of " : "from ") + target,
+        found);
 }
 
 }  // namespace
@@ -123,7 +123,8 @@ ScriptCheck ParseScriptCondition(const ScriptConditionLine& at, Game& game, cons
             } catch (const std::runtime_error&) {
                 found = false;
             }
-            return found == want ? std::string() : Mismatch(path + (want ? " to exist" : " not to exist"), found ? "it" : "none");
+            return found == want ? std::string()
+                                 : Mismatch(path + (want ? " to exist" : " not to exist"), found ? "it" : "none");
         };
     }
     if (what == "active") {
@@ -175,7 +176,8 @@ ScriptCheck ParseScriptCondition(const ScriptConditionLine& at, Game& game, cons
             throw std::runtime_error("usage: " + cmd + " facing PATH TARGET [DEGREES]" + at.suffix);
         const std::string path = w[2], target = w[3];
         const double degrees = w.size() == 5 ? ParseNumber(w[4], "DEGREES") : 1.0;
-        if (degrees <= 0 || degrees > 180) throw std::runtime_error("DEGREES must be more than 0 and at most 180, not " + w[4]);
+        if (degrees <= 0 || degrees > 180)
+            throw std::runtime_error("DEGREES must be more than 0 and at most 180, not " + w[4]);
         return [path, target, degrees] { return CheckFacing(path, target, degrees); };
     }
     if (what == "still") {
@@ -217,7 +219,8 @@ ScriptCheck ParseScriptCondition(const ScriptConditionLine& at, Game& game, cons
         return [key, want] {
             const std::string found = Prefs::GetString(key, "");
             if (found == want) return std::string();
-            return Mismatch(key + " = " + ShowJson(want), ShowJson(found) + (Prefs::HasKey(key) ? "" : " (no such key)"));
+            return Mismatch(key + " = " + ShowJson(want),
+                            ShowJson(found) + (Prefs::HasKey(key) ? "" : " (no such key)"));
         };
     }
     if (what == "scene") {
@@ -231,7 +234,9 @@ ScriptCheck ParseScriptCondition(const ScriptConditionLine& at, Game& game, cons
     if (what == "log") {
         need(3, "log \"TEXT\"");
         const std::string want = w[2];
-        return [&log, want] { return log.Contains(want) ? std::string() : Mismatch("a log line " + ShowJson(want), "none"); };
+        return [&log, want] {
+            return log.Contains(want) ? std::string() : Mismatch("a log line " + ShowJson(want), "none");
+        };
     }
     if (what == "analytics") {
         if (w.size() < 3) throw std::runtime_error("usage: " + cmd + " analytics NAME..." + at.suffix);

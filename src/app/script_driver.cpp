@@ -43,11 +43,16 @@ MethodArg ArgFor(ArgKind kind, const std::vector<std::string>& w, size_t index) 
     if (w.size() <= index) throw std::runtime_error(std::string("the method takes ") + ArgKindName(kind));
     const std::string& a = w[index];
     switch (kind) {
-        case ArgKind::Int: return ParseInt(a, "the argument");
-        case ArgKind::Float: return static_cast<float>(ParseNumber(a, "the argument"));
-        case ArgKind::Bool: return ParseBool(a);
-        case ArgKind::Text: return a;
-        case ArgKind::None: break;
+        case ArgKind::Int:
+            return ParseInt(a, "the argument");
+        case ArgKind::Float:
+            return static_cast<float>(ParseNumber(a, "the argument"));
+        case ArgKind::Bool:
+            return ParseBool(a);
+        case ArgKind::Text:
+            return a;
+        case ArgKind::None:
+            break;
     }
     return {};
 }
@@ -145,8 +150,10 @@ void ScriptDriver::Execute(const std::string& line) {
         auto key = KeyFromName(w[2]);
         if (!key) throw std::runtime_error("unknown key " + w[2]);
         InputSystem& input = InputOf(game_);
-        if (w[1] == "down") input.PushKey(*key, true);
-        else if (w[1] == "up") input.PushKey(*key, false);
+        if (w[1] == "down")
+            input.PushKey(*key, true);
+        else if (w[1] == "up")
+            input.PushKey(*key, false);
         else if (w[1] == "tap") {
             input.PushKey(*key, true);
             input.PushKey(*key, false);

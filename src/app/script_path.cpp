@@ -18,9 +18,7 @@ struct Cursor {
     std::vector<Object*> items;
 };
 
-[[noreturn]] void Fail(const std::string& path, const std::string& why) {
-    throw std::runtime_error(path + ": " + why);
-}
+[[noreturn]] void Fail(const std::string& path, const std::string& why) { throw std::runtime_error(path + ": " + why); }
 
 Cursor FromObject(Object* o, const std::string& shown) {
     Cursor c;
@@ -55,7 +53,8 @@ Cursor Head(const std::string& head) {
     if (head.size() > 1 && head[0] == '@') {
         const std::string type = head.substr(1);
         if (!TypeRegistry::Get().Find(type)) Fail(head, "unknown component type " + type);
-        GameObject* go = FirstPreferringActive([&](GameObject& g) { return g.GetComponentByTypeName(type) != nullptr; });
+        GameObject* go =
+            FirstPreferringActive([&](GameObject& g) { return g.GetComponentByTypeName(type) != nullptr; });
         if (!go) Fail(head, "no object carries a " + type);
         c.object = go;
         c.component = go->GetComponentByTypeName(type);
@@ -109,14 +108,16 @@ void FieldStep(Cursor& c, const std::string& field, const std::string& shown) {
 
 void IndexStep(Cursor& c, size_t index, const std::string& shown) {
     if (c.isList) {
-        if (index >= c.items.size()) Fail(shown, "index out of range (the list has " + std::to_string(c.items.size()) + ")");
+        if (index >= c.items.size())
+            Fail(shown, "index out of range (the list has " + std::to_string(c.items.size()) + ")");
         Object* o = c.items[index];
         if (!o) Fail(shown, "is empty");
         c = FromObject(o, shown);
         return;
     }
     if (c.isValue && c.value.is_array()) {
-        if (index >= c.value.size()) Fail(shown, "index out of range (the list has " + std::to_string(c.value.size()) + ")");
+        if (index >= c.value.size())
+            Fail(shown, "index out of range (the list has " + std::to_string(c.value.size()) + ")");
         nlohmann::json v = c.value[index];
         c.value = v;
         return;

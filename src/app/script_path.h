@@ -13,9 +13,9 @@ class Component;
 class GameObject;
 
 struct PathTarget {
-    GameObject* object = nullptr;        // set when the path ends on an object or a component
-    Component* component = nullptr;      // set when it ends on a component (its object is `object`)
-    nlohmann::json value;                // set when it ends on a plain value
+    GameObject* object = nullptr;    // set when the path ends on an object or a component
+    Component* component = nullptr;  // set when it ends on a component (its object is `object`)
+    nlohmann::json value;            // set when it ends on a plain value
     bool isValue = false;
 };
 

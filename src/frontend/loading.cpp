@@ -43,9 +43,11 @@ Routine Loading::ShowProgress(AsyncOperationPtr operation) {
 }
 
 void Loading::Describe(TypeInfo<Loading>& t) {
-    t.Field("LoadingScreen", &Loading::LoadingScreen).Needed()
+    t.Field("LoadingScreen", &Loading::LoadingScreen)
+        .Needed()
         .Field("Gameplay", &Loading::Gameplay)
-        .Field("loadingSlider", &Loading::loadingSlider).Needed()
+        .Field("loadingSlider", &Loading::loadingSlider)
+        .Needed()
         .Method("LoadLevelbtn", &Loading::LoadLevelbtn);
 }
 

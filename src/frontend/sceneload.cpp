@@ -41,8 +41,10 @@ Routine Sceneload::FollowLoad(std::shared_ptr<SceneLoadOperation> operation) {
 }
 
 void Sceneload::Describe(TypeInfo<Sceneload>& t) {
-    t.Field("LoaderUI", &Sceneload::LoaderUI).Needed()
-        .Field("progressSlider", &Sceneload::progressSlider).Needed()
+    t.Field("LoaderUI", &Sceneload::LoaderUI)
+        .Needed()
+        .Field("progressSlider", &Sceneload::progressSlider)
+        .Needed()
         .Method("LoadScene", &Sceneload::LoadScene);
 }
 

@@ -34,8 +34,6 @@ const StoreMember<DashStoremanager>& StoreFamily<DashStoremanager>::Member() {
 
 template class StoreFamily<DashStoremanager>;
 
-void DashStoremanager::Describe(TypeInfo<DashStoremanager>& t) {
-    DescribeFamily(t);
-}
+void DashStoremanager::Describe(TypeInfo<DashStoremanager>& t) { DescribeFamily(t); }
 
 }  // namespace wt

@@ -7,6 +7,8 @@ namespace wt {
 
 void MaterialChange::CheckMaterial() { Log::Info("Material Change"); }
 
-void MaterialChange::Describe(TypeInfo<MaterialChange>& t) { t.Method("CheckMaterial", &MaterialChange::CheckMaterial); }
+void MaterialChange::Describe(TypeInfo<MaterialChange>& t) {
+    t.Method("CheckMaterial", &MaterialChange::CheckMaterial);
+}
 
 }  // namespace wt

@@ -34,8 +34,6 @@ const StoreMember<ShifterStoremanager>& StoreFamily<ShifterStoremanager>::Member
 
 template class StoreFamily<ShifterStoremanager>;
 
-void ShifterStoremanager::Describe(TypeInfo<ShifterStoremanager>& t) {
-    DescribeFamily(t);
-}
+void ShifterStoremanager::Describe(TypeInfo<ShifterStoremanager>& t) { DescribeFamily(t); }
 
 }  // namespace wt

@@ -47,15 +47,19 @@ void ShopManager::SetEquipLabel(const std::string& text) const {
         Log::Error("ShopManager on {}: the Equip button has no child to label", gameObject()->Path());
         return;
     }
-    if (Text* label = child->gameObject()->GetComponent<Text>()) label->text = text;
-    else Log::Error("ShopManager on {}: {} has no Text", gameObject()->Path(), child->gameObject()->Path());
+    if (Text* label = child->gameObject()->GetComponent<Text>())
+        label->text = text;
+    else
+        Log::Error("ShopManager on {}: {} has no Text", gameObject()->Path(), child->gameObject()->Path());
 }
 
 void ShopManager::ShowCar(int index, bool active) const {
     GameObject* cars = Cars.Get();
     Transform* car = cars && index >= 0 ? cars->transform()->GetChild(static_cast<size_t>(index)) : nullptr;
-    if (car) car->gameObject()->SetActive(active);
-    else Log::Error("ShopManager on {}: Cars has no car {}", gameObject()->Path(), index);
+    if (car)
+        car->gameObject()->SetActive(active);
+    else
+        Log::Error("ShopManager on {}: Cars has no car {}", gameObject()->Path(), index);
 }
 
 void ShopManager::checkweaponpref() {
@@ -64,8 +68,11 @@ void ShopManager::checkweaponpref() {
     const size_t at = static_cast<size_t>(CarCurrentValue);
     // A stored text too short for this car counts it as not owned.
     const bool present = CarCurrentValue >= 0 && at < CarValue.size();
-    if (present) Log::Info(std::string(1, CarValue[at]));
-    else Log::Warning("ShopManager: \"{}\" \"{}\" has no character for car {}", kOwnershipKey, CarValue, CarCurrentValue);
+    if (present)
+        Log::Info(std::string(1, CarValue[at]));
+    else
+        Log::Warning("ShopManager: \"{}\" \"{}\" has no character for car {}", kOwnershipKey, CarValue,
+                     CarCurrentValue);
     if (present && CarValue[at] == '1') {
         SetActiveIfSet(Buy, false);
         SetActiveIfSet(Equip, true);
@@ -76,8 +83,10 @@ void ShopManager::checkweaponpref() {
     SetActiveIfSet(Buy, true);
     SetActiveIfSet(Equip, false);
     ShowLabel(price, true);
-    if (CarCurrentValue >= 0 && at < Prices.size()) SetLabel(price, " " + std::to_string(Prices[at]));
-    else Log::Error("ShopManager on {}: Prices has no entry {}", gameObject()->Path(), CarCurrentValue);
+    if (CarCurrentValue >= 0 && at < Prices.size())
+        SetLabel(price, " " + std::to_string(Prices[at]));
+    else
+        Log::Error("ShopManager on {}: Prices has no entry {}", gameObject()->Path(), CarCurrentValue);
 }
 
 void ShopManager::Page(int step) {
@@ -85,8 +94,10 @@ void ShopManager::Page(int step) {
     CarCurrentValue += step;
     checkweaponpref();
     const size_t at = static_cast<size_t>(CarCurrentValue);
-    if (at < ShopObjectTitleNames.size()) SetLabel(ShopObjectTitle, ShopObjectTitleNames[at]);
-    else Log::Error("ShopManager on {}: ShopObjectTitleNames has no entry {}", gameObject()->Path(), CarCurrentValue);
+    if (at < ShopObjectTitleNames.size())
+        SetLabel(ShopObjectTitle, ShopObjectTitleNames[at]);
+    else
+        Log::Error("ShopManager on {}: ShopObjectTitleNames has no entry {}", gameObject()->Path(), CarCurrentValue);
     ShowCar(CarCurrentValue, true);
 }
 
@@ -103,7 +114,8 @@ void ShopManager::OnPreviousClick() {
 void ShopManager::onBuyclick() {
     Log::Info(std::to_string(Cash));
     if (CarCurrentValue < 0 || static_cast<size_t>(CarCurrentValue) >= Prices.size()) {
-        Log::Error("ShopManager on {}: Prices has no entry {}; nothing is bought", gameObject()->Path(), CarCurrentValue);
+        Log::Error("ShopManager on {}: Prices has no entry {}; nothing is bought", gameObject()->Path(),
+                   CarCurrentValue);
         return;
     }
     // The cash now, not as it was when the shop opened: another store may have spent some since.

@@ -34,8 +34,6 @@ const StoreMember<StickerStoremanager>& StoreFamily<StickerStoremanager>::Member
 
 template class StoreFamily<StickerStoremanager>;
 
-void StickerStoremanager::Describe(TypeInfo<StickerStoremanager>& t) {
-    DescribeFamily(t);
-}
+void StickerStoremanager::Describe(TypeInfo<StickerStoremanager>& t) { DescribeFamily(t); }
 
 }  // namespace wt

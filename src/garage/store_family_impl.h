@@ -40,8 +40,10 @@ void StoreFamily<Store>::ShowCash() {
 
 template <class Store>
 GameObject* StoreFamily<Store>::Tile(int index) {
-    GameObject* tile = index >= 0 && static_cast<size_t>(index) < bg.size() ? bg[static_cast<size_t>(index)].Get() : nullptr;
-    if (!tile) Log::Error("{} on {}: bg has no tile {} (it has {})", TypeName(), gameObject()->Path(), index, bg.size());
+    GameObject* tile =
+        index >= 0 && static_cast<size_t>(index) < bg.size() ? bg[static_cast<size_t>(index)].Get() : nullptr;
+    if (!tile)
+        Log::Error("{} on {}: bg has no tile {} (it has {})", TypeName(), gameObject()->Path(), index, bg.size());
     return tile;
 }
 
@@ -64,8 +66,8 @@ template <class Store>
 void StoreFamily<Store>::SetPreview(int index) {
     const auto& pictures = self().*Member().pictures;
     if (index < 0 || static_cast<size_t>(index) >= pictures.size()) {
-        Log::Error("{} on {}: {} has no picture {} (it has {})", TypeName(), gameObject()->Path(), Member().picturesName,
-                   index, pictures.size());
+        Log::Error("{} on {}: {} has no picture {} (it has {})", TypeName(), gameObject()->Path(),
+                   Member().picturesName, index, pictures.size());
         return;
     }
     if (Image* preview = (self().*Member().preview).Get()) preview->sprite = pictures[static_cast<size_t>(index)];
@@ -205,7 +207,8 @@ void StoreFamily<Store>::EquipOwned(int index) {
     if (Member().cockpit) {
         const auto& pictures = self().*Member().pictures;
         if (GameDesign* level = GameDesign::Instance(); level && static_cast<size_t>(index) < pictures.size())
-            if (Image* cockpit = (level->*Member().cockpit).Get()) cockpit->sprite = pictures[static_cast<size_t>(index)];
+            if (Image* cockpit = (level->*Member().cockpit).Get())
+                cockpit->sprite = pictures[static_cast<size_t>(index)];
     }
     SetActiveIfSet(Buy, false);
     SetActiveIfSet(Rewarded, false);

@@ -9,8 +9,10 @@ namespace {
 
 // A bought paint goes on its material at once.
 void PutPaint(int item) {
-    if (GarageFormula* formula = GarageFormula::instance.Get()) formula->changeMaterialNow(item);
-    else Log::Error("VehicleColour: no GarageFormula in the scene; paint {} is not put on the vehicle", item);
+    if (GarageFormula* formula = GarageFormula::instance.Get())
+        formula->changeMaterialNow(item);
+    else
+        Log::Error("VehicleColour: no GarageFormula in the scene; paint {} is not put on the vehicle", item);
 }
 
 }  // namespace

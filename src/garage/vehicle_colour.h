@@ -9,7 +9,7 @@ namespace wt {
 class VehicleColour : public StoreFamily<VehicleColour> {
 public:
     static inline Ref<VehicleColour> instance;  // the first paint store that started
-    int CurrentSteering = 0;  // kept for the scenes; the store does not use it
+    int CurrentSteering = 0;                    // kept for the scenes; the store does not use it
     Ref<Image> MainVehicle;
     std::vector<AssetRef<Sprite>> Vehicleimg;
     int temp1 = 0;  // the item selected for purchase or rewarded unlock

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace wt {
 namespace {
 
@@ -33,12 +32,16 @@ void ReadField(T& member, const nlohmann::json& j, const std::string& key, const
 std::shared_ptr<VehicleEditor> VehicleEditor::Load(const std::filesystem::path& file, const std::string& contentPath) {
     const nlohmann::json j = ReadJsonAsset(file, contentPath);
     if (!j.is_object())
-        throw FieldError("\"" + contentPath + "\": a vehicle file is an object {\"VehicleType\", \"Vehicle\", \"VehicleTexture\"}");
+        throw FieldError("\"" + contentPath +
+                         "\": a vehicle file is an object {\"VehicleType\", \"Vehicle\", \"VehicleTexture\"}");
     auto v = std::make_shared<VehicleEditor>();
     for (auto& [key, value] : j.items()) {
-        if (key == "VehicleType") ReadField(v->VehicleType, value, key, contentPath);
-        else if (key == "Vehicle") ReadField(v->Vehicle, value, key, contentPath);
-        else if (key == "VehicleTexture") ReadField(v->VehicleTexture, value, key, contentPath);
+        if (key == "VehicleType")
+            ReadField(v->VehicleType, value, key, contentPath);
+        else if (key == "Vehicle")
+            ReadField(v->Vehicle, value, key, contentPath);
+        else if (key == "VehicleTexture")
+            ReadField(v->VehicleTexture, value, key, contentPath);
         else if (key != "comment")
             throw FieldError("\"" + contentPath + "\": unknown key \"" + key +
                              "\" (a vehicle has VehicleType, Vehicle and VehicleTexture)");

@@ -88,8 +88,7 @@ void GameDesign::Start() {
     isnext = false;
 
     Player = FindWithTag("Player");
-    if (isCheckPointCollected && Player)
-        Player->transform()->SetPosition({CheckPointsx, CheckPointsy, CheckPoints});
+    if (isCheckPointCollected && Player) Player->transform()->SetPosition({CheckPointsx, CheckPointsy, CheckPoints});
     isRestart = false;
     if (MenuState::Level == 1) SetActiveIfSet(tutorial, true);
     isReverse = false;
@@ -119,15 +118,19 @@ void GameDesign::Start() {
     if (levelNo == 0 || levelNo == 2 || levelNo == 3) {
         SetActiveIfSet(TextObject, false);
         if (GameObject* tuts = Tuts.Get())
-            if (Transform* hint = tuts->transform()->GetChild(levelNo == 0 ? 0 : 2)) hint->gameObject()->SetActive(true);
+            if (Transform* hint = tuts->transform()->GetChild(levelNo == 0 ? 0 : 2))
+                hint->gameObject()->SetActive(true);
     }
     Time::SetTimeScale(1);
 
     const bool alternative = MenuState::Level > 15;
-    for (size_t i = 0; i < ObjEnableDisable.size() && i < 3; ++i) SetActiveIfSet(ObjEnableDisable[i], (i == 0) != alternative);
+    for (size_t i = 0; i < ObjEnableDisable.size() && i < 3; ++i)
+        SetActiveIfSet(ObjEnableDisable[i], (i == 0) != alternative);
 
-    if (MaterialHooks* materials = MaterialHooks::Registered()) materials->Default();
-    else Log::Info("not found");
+    if (MaterialHooks* materials = MaterialHooks::Registered())
+        materials->Default();
+    else
+        Log::Info("not found");
 }
 
 void GameDesign::Update() {
@@ -171,9 +174,15 @@ void GameDesign::TruckChanging() {
 
 void GameDesign::CheckInternet() {
     switch (InternetReachability()) {
-        case NetworkReachability::ReachableViaLocalAreaNetwork: SetActiveIfSet(InternetPanel, false); break;
-        case NetworkReachability::NotReachable: SetActiveIfSet(InternetPanel, true); break;
-        case NetworkReachability::ReachableViaCarrierDataNetwork: SetActiveIfSet(InternetPanel, false); break;
+        case NetworkReachability::ReachableViaLocalAreaNetwork:
+            SetActiveIfSet(InternetPanel, false);
+            break;
+        case NetworkReachability::NotReachable:
+            SetActiveIfSet(InternetPanel, true);
+            break;
+        case NetworkReachability::ReachableViaCarrierDataNetwork:
+            SetActiveIfSet(InternetPanel, false);
+            break;
     }
 }
 
@@ -189,12 +198,15 @@ void GameDesign::ChangeGear(int gearDirection) {
             vehicle->StartRoutine(vehicle->ChangeGear(-1));
             vehicle->NGear = false;
             break;
-        case 1: vehicle->NGear = true; break;
+        case 1:
+            vehicle->NGear = true;
+            break;
         case 0:
             vehicle->StartRoutine(vehicle->ChangeGear(0));
             vehicle->NGear = false;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

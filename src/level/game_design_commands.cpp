@@ -47,8 +47,10 @@ void GameDesign::GuiControl(std::string buttonName) {
         SetInteractable(ContinueButton, false);
         AdvanceLevel();
         const int now = Prefs::GetInt("LevelNo", 0);
-        if (now == 2 || now == 4 || now == 6) StartRoutine(DashBoardWait());
-        else LoadScene();
+        if (now == 2 || now == 4 || now == 6)
+            StartRoutine(DashBoardWait());
+        else
+            LoadScene();
     }
     if (b == "resume") {
         SetActiveIfSet(HUD, true);
@@ -140,7 +142,8 @@ void GameDesign::LoadScene() {
 void GameDesign::iscontinue() { Scenes::Load(Scenes::ActiveIndex()); }
 
 void GameDesign::reward() {
-    for (size_t i = 0; i < ContAndrewardVideoButton.size() && i < 3; ++i) SetActiveIfSet(ContAndrewardVideoButton[i], i == 0);
+    for (size_t i = 0; i < ContAndrewardVideoButton.size() && i < 3; ++i)
+        SetActiveIfSet(ContAndrewardVideoButton[i], i == 0);
     MenuState::Currentlives += 1;
 }
 

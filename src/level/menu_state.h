@@ -7,7 +7,7 @@
 namespace wt {
 
 struct MenuState {
-    static inline int Level = 2;          // the level button chosen: tutorial hint at 1, other objects above 15
+    static inline int Level = 2;  // the level button chosen: tutorial hint at 1, other objects above 15
     static inline int CarSelected = 1;
     static inline bool isrewardCoins = false;
     static inline int Currentlives = 0;   // lives for continuing a failed level, this process only

@@ -57,6 +57,8 @@ void SaveNotice::Update() {
     if (GameObject* p = panel.Get(); p && p->activeSelf() == problem.empty()) p->SetActive(!problem.empty());
 }
 
-void SaveNotice::Describe(TypeInfo<SaveNotice>& t) { t.Field("panel", &SaveNotice::panel).Field("label", &SaveNotice::label); }
+void SaveNotice::Describe(TypeInfo<SaveNotice>& t) {
+    t.Field("panel", &SaveNotice::panel).Field("label", &SaveNotice::label);
+}
 
 }  // namespace wt

@@ -15,8 +15,10 @@ std::mt19937& SoundManager::Random() {
 void SoundManager::SeedRandom(uint32_t seed) { Random().seed(seed); }
 
 void SoundManager::Start() {
-    if (!Instance) Instance = this;
-    else Destroy(gameObject());  // gone at the end of this frame; the registered one stays
+    if (!Instance)
+        Instance = this;
+    else
+        Destroy(gameObject());  // gone at the end of this frame; the registered one stays
     PlayRandomTrack();
 }
 

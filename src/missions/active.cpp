@@ -14,9 +14,12 @@ void active::OnTriggerEnter(wt::Collider& other) {
 }
 
 void active::Describe(TypeInfo<active>& t) {
-    t.Field("ActiveCar", &active::ActiveCar).Needed()
-        .Field("Deactivecar", &active::Deactivecar).Needed()
-        .Field("FinalPoint", &active::FinalPoint).Needed();
+    t.Field("ActiveCar", &active::ActiveCar)
+        .Needed()
+        .Field("Deactivecar", &active::Deactivecar)
+        .Needed()
+        .Field("FinalPoint", &active::FinalPoint)
+        .Needed();
 }
 
 }  // namespace wt

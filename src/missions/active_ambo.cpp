@@ -24,14 +24,22 @@ Routine ActiveAmbo::wait() {
 }
 
 void ActiveAmbo::Describe(TypeInfo<ActiveAmbo>& t) {
-    t.Field("text", &ActiveAmbo::text).Needed()
-        .Field("testoff", &ActiveAmbo::testoff).Needed()
-        .Field("Particles", &ActiveAmbo::Particles).Needed()
-        .Field("Particles2", &ActiveAmbo::Particles2).Needed()
-        .Field("Particles3", &ActiveAmbo::Particles3).Needed()
-        .Field("TextObjective", &ActiveAmbo::TextObjective).Needed()
-        .Field("OffVehicles", &ActiveAmbo::OffVehicles).Needed()
-        .Field("ActiveVehicles", &ActiveAmbo::ActiveVehicles).Needed()
+    t.Field("text", &ActiveAmbo::text)
+        .Needed()
+        .Field("testoff", &ActiveAmbo::testoff)
+        .Needed()
+        .Field("Particles", &ActiveAmbo::Particles)
+        .Needed()
+        .Field("Particles2", &ActiveAmbo::Particles2)
+        .Needed()
+        .Field("Particles3", &ActiveAmbo::Particles3)
+        .Needed()
+        .Field("TextObjective", &ActiveAmbo::TextObjective)
+        .Needed()
+        .Field("OffVehicles", &ActiveAmbo::OffVehicles)
+        .Needed()
+        .Field("ActiveVehicles", &ActiveAmbo::ActiveVehicles)
+        .Needed()
         .Method("wait", &ActiveAmbo::wait);
 }
 

@@ -22,6 +22,8 @@ void ArrowDirectionScript::Update() {
     transform()->SetRotation(glm::quatLookAtLH(glm::normalize(flat), Vector3(0.f, 1.f, 0.f)));
 }
 
-void ArrowDirectionScript::Describe(TypeInfo<ArrowDirectionScript>& t) { t.Field("target", &ArrowDirectionScript::target); }
+void ArrowDirectionScript::Describe(TypeInfo<ArrowDirectionScript>& t) {
+    t.Field("target", &ArrowDirectionScript::target);
+}
 
 }  // namespace wt

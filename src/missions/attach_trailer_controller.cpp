@@ -60,7 +60,8 @@ void AttachTrailerController::Hitch() {
     Transform* carPoint = AttachPointCar.Get();
     if (carPoint) joint->anchor = carPoint->localPosition;
     // The trailer lines up with the truck at once, so the joint holds it straight.
-    if (Rigidbody* trailer = trailerRb.Get(); trailer && carPoint) trailer->transform()->SetRotation(carPoint->rotation());
+    if (Rigidbody* trailer = trailerRb.Get(); trailer && carPoint)
+        trailer->transform()->SetRotation(carPoint->rotation());
     joint->xMotion = JointMotion::Locked;
     joint->yMotion = JointMotion::Locked;
     joint->zMotion = JointMotion::Locked;
@@ -135,14 +136,22 @@ Routine AttachTrailerController::Wait() {
 
 void AttachTrailerController::Describe(TypeInfo<AttachTrailerController>& t) {
     t.Field("trailerRb", &AttachTrailerController::trailerRb)
-        .Field("AttachPointCar", &AttachTrailerController::AttachPointCar).Needed()
-        .Field("AttachPointTrailer", &AttachTrailerController::AttachPointTrailer).Needed()
-        .Field("Particles", &AttachTrailerController::Particles).Needed()
-        .Field("Tutorial", &AttachTrailerController::Tutorial).Needed()
-        .Field("CutScene", &AttachTrailerController::CutScene).Needed()
-        .Field("Text1", &AttachTrailerController::Text1).Needed()
-        .Field("Text2", &AttachTrailerController::Text2).Needed()
-        .Field("TextObject", &AttachTrailerController::TextObject).Needed()
+        .Field("AttachPointCar", &AttachTrailerController::AttachPointCar)
+        .Needed()
+        .Field("AttachPointTrailer", &AttachTrailerController::AttachPointTrailer)
+        .Needed()
+        .Field("Particles", &AttachTrailerController::Particles)
+        .Needed()
+        .Field("Tutorial", &AttachTrailerController::Tutorial)
+        .Needed()
+        .Field("CutScene", &AttachTrailerController::CutScene)
+        .Needed()
+        .Field("Text1", &AttachTrailerController::Text1)
+        .Needed()
+        .Field("Text2", &AttachTrailerController::Text2)
+        .Needed()
+        .Field("TextObject", &AttachTrailerController::TextObject)
+        .Needed()
         .Field("configurableJoint", &AttachTrailerController::configurableJoint)
         .Method("Wait", &AttachTrailerController::Wait);
 }

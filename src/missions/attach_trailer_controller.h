@@ -20,9 +20,9 @@ public:
     // How deep (metres) a trailer set down at the hitch may sink into the ground or a kerb.
     static constexpr float kRoomTolerance = 0.1f;
 
-    Ref<Rigidbody> trailerRb;            // the body to hitch; empty: nothing can be hitched
-    Ref<Transform> AttachPointCar;       // child of this body: the joint's anchor
-    Ref<Transform> AttachPointTrailer;   // child of the trailer's body: the connected anchor
+    Ref<Rigidbody> trailerRb;           // the body to hitch; empty: nothing can be hitched
+    Ref<Transform> AttachPointCar;      // child of this body: the joint's anchor
+    Ref<Transform> AttachPointTrailer;  // child of the trailer's body: the connected anchor
     Ref<GameObject> Particles;
     Ref<GameObject> Tutorial;
     Ref<GameObject> CutScene;

@@ -20,9 +20,12 @@ Routine CementTruckRotation::wait() {
 }
 
 void CementTruckRotation::Describe(TypeInfo<CementTruckRotation>& t) {
-    t.Field("ConcreteRotation", &CementTruckRotation::ConcreteRotation).Needed()
-        .Field("Concreteoff", &CementTruckRotation::Concreteoff).Needed()
-        .Field("Finaltag", &CementTruckRotation::Finaltag).Needed()
+    t.Field("ConcreteRotation", &CementTruckRotation::ConcreteRotation)
+        .Needed()
+        .Field("Concreteoff", &CementTruckRotation::Concreteoff)
+        .Needed()
+        .Field("Finaltag", &CementTruckRotation::Finaltag)
+        .Needed()
         .Method("wait", &CementTruckRotation::wait);
 }
 

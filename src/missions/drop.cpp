@@ -22,9 +22,12 @@ Routine Drop::wait() {
 }
 
 void Drop::Describe(TypeInfo<Drop>& t) {
-    t.Field("Particles", &Drop::Particles).Needed()
-        .Field("Passanger", &Drop::Passanger).Needed()
-        .Field("WinCollider", &Drop::WinCollider).Needed()
+    t.Field("Particles", &Drop::Particles)
+        .Needed()
+        .Field("Passanger", &Drop::Passanger)
+        .Needed()
+        .Field("WinCollider", &Drop::WinCollider)
+        .Needed()
         .Method("Passenger", &Drop::Passenger)
         .Method("wait", &Drop::wait);
 }

@@ -21,9 +21,12 @@ Routine PassengerDrop::wait() {
 }
 
 void PassengerDrop::Describe(TypeInfo<PassengerDrop>& t) {
-    t.Field("PassengerDropAnim", &PassengerDrop::PassengerDropAnim).Needed()
-        .Field("Passanger", &PassengerDrop::Passanger).Needed()
-        .Field("WinCollider", &PassengerDrop::WinCollider).Needed()
+    t.Field("PassengerDropAnim", &PassengerDrop::PassengerDropAnim)
+        .Needed()
+        .Field("Passanger", &PassengerDrop::Passanger)
+        .Needed()
+        .Field("WinCollider", &PassengerDrop::WinCollider)
+        .Needed()
         .Method("wait", &PassengerDrop::wait);
 }
 

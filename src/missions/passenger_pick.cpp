@@ -25,12 +25,18 @@ Routine PassengerPick::wait() {
 }
 
 void PassengerPick::Describe(TypeInfo<PassengerPick>& t) {
-    t.Field("Passanger", &PassengerPick::Passanger).Needed()
-        .Field("PassangerAnim", &PassengerPick::PassangerAnim).Needed()
-        .Field("Collider", &PassengerPick::Collider).Needed()
-        .Field("Text", &PassengerPick::Text).Needed()
-        .Field("Textoff", &PassengerPick::Textoff).Needed()
-        .Field("TextObject", &PassengerPick::TextObject).Needed()
+    t.Field("Passanger", &PassengerPick::Passanger)
+        .Needed()
+        .Field("PassangerAnim", &PassengerPick::PassangerAnim)
+        .Needed()
+        .Field("Collider", &PassengerPick::Collider)
+        .Needed()
+        .Field("Text", &PassengerPick::Text)
+        .Needed()
+        .Field("Textoff", &PassengerPick::Textoff)
+        .Needed()
+        .Field("TextObject", &PassengerPick::TextObject)
+        .Needed()
         .Method("wait", &PassengerPick::wait);
 }
 

@@ -22,11 +22,16 @@ Routine Pick::wait() {
 }
 
 void Pick::Describe(TypeInfo<Pick>& t) {
-    t.Field("text", &Pick::text).Needed()
-        .Field("Particles", &Pick::Particles).Needed()
-        .Field("Passanger", &Pick::Passanger).Needed()
-        .Field("FinishPoint", &Pick::FinishPoint).Needed()
-        .Field("CutScene", &Pick::CutScene).Needed()
+    t.Field("text", &Pick::text)
+        .Needed()
+        .Field("Particles", &Pick::Particles)
+        .Needed()
+        .Field("Passanger", &Pick::Passanger)
+        .Needed()
+        .Field("FinishPoint", &Pick::FinishPoint)
+        .Needed()
+        .Field("CutScene", &Pick::CutScene)
+        .Needed()
         .Method("wait", &Pick::wait);
 }
 

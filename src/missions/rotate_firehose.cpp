@@ -19,12 +19,15 @@ void RotateFirehose::Update() {
     xrotation = std::clamp(xrotation - dy, kMinX, kMaxX);
     yrotation = std::clamp(yrotation - dx, kMinY, kMaxY);
     // Local to the parent, so the aim rides along with the truck.
-    if (Carpick) transform()->SetLocalEulerAngles(Vector3(-xrotation, yrotation, 0.f));
-    else transform()->SetLocalEulerAngles(Vector3(0.f, -xrotation, -yrotation));
+    if (Carpick)
+        transform()->SetLocalEulerAngles(Vector3(-xrotation, yrotation, 0.f));
+    else
+        transform()->SetLocalEulerAngles(Vector3(0.f, -xrotation, -yrotation));
 }
 
 void RotateFirehose::Describe(TypeInfo<RotateFirehose>& t) {
-    t.Field("lookjoystick", &RotateFirehose::lookjoystick).Needed()
+    t.Field("lookjoystick", &RotateFirehose::lookjoystick)
+        .Needed()
         .Field("mousesensitivity", &RotateFirehose::mousesensitivity)
         .Field("xrotation", &RotateFirehose::xrotation)
         .Field("yrotation", &RotateFirehose::yrotation)

@@ -5,10 +5,8 @@
 namespace wt {
 
 void RotateFull::Start() {
-    Tween::RotateTo(*gameObject(), {{"z", 360.f},
-                                    {"time", 10.f},
-                                    {"easetype", EaseType::Linear},
-                                    {"looptype", LoopType::Loop}});
+    Tween::RotateTo(*gameObject(),
+                    {{"z", 360.f}, {"time", 10.f}, {"easetype", EaseType::Linear}, {"looptype", LoopType::Loop}});
 }
 
 }  // namespace wt

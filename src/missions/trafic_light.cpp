@@ -22,10 +22,14 @@ Routine TraficLight::waitRed() {
 }
 
 void TraficLight::Describe(TypeInfo<TraficLight>& t) {
-    t.Field("Greenlight1", &TraficLight::Greenlight1).Needed()
-        .Field("Greenlight2", &TraficLight::Greenlight2).Needed()
-        .Field("Redlight1", &TraficLight::Redlight1).Needed()
-        .Field("Redlight2", &TraficLight::Redlight2).Needed()
+    t.Field("Greenlight1", &TraficLight::Greenlight1)
+        .Needed()
+        .Field("Greenlight2", &TraficLight::Greenlight2)
+        .Needed()
+        .Field("Redlight1", &TraficLight::Redlight1)
+        .Needed()
+        .Field("Redlight2", &TraficLight::Redlight2)
+        .Needed()
         .Method("waitRed", &TraficLight::waitRed);
 }
 

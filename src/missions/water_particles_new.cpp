@@ -20,9 +20,12 @@ Routine WaterParticlesNew::wait() {
 }
 
 void WaterParticlesNew::Describe(TypeInfo<WaterParticlesNew>& t) {
-    t.Field("Particles", &WaterParticlesNew::Particles).Needed()
-        .Field("Finaltag", &WaterParticlesNew::Finaltag).Needed()
-        .Field("Fire", &WaterParticlesNew::Fire).Needed()
+    t.Field("Particles", &WaterParticlesNew::Particles)
+        .Needed()
+        .Field("Finaltag", &WaterParticlesNew::Finaltag)
+        .Needed()
+        .Field("Fire", &WaterParticlesNew::Fire)
+        .Needed()
         .Method("wait", &WaterParticlesNew::wait);
 }
 

@@ -59,8 +59,8 @@ void ChoseOneReward::ShowReward() {
         // Templates may wait hidden in the scene; the clone is shown.
         if (GameObject* gift = RewardedGifts[r].Get()) {
             if (GameObject* clone = Instantiate(*gift, my_spawned.Get())) clone->SetActive(true);
-        }
-        else Log::Error("ChoseOneReward on {}: gift {} of RewardedGifts is gone", gameObject()->Path(), r);
+        } else
+            Log::Error("ChoseOneReward on {}: gift {} of RewardedGifts is gone", gameObject()->Path(), r);
     }
     Invoke("EnableButton", 1.8f);
 }

@@ -29,8 +29,7 @@ Routine OnContinueClick::CashAnim() {
 }
 
 void OnContinueClick::Describe(TypeInfo<OnContinueClick>& t) {
-    t.Field("CashImages", &OnContinueClick::CashImages)
-        .Method("ContinueClick", &OnContinueClick::ContinueClick);
+    t.Field("CashImages", &OnContinueClick::CashImages).Method("ContinueClick", &OnContinueClick::ContinueClick);
 }
 
 }  // namespace wt

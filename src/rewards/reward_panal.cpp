@@ -75,8 +75,9 @@ void RewardPanal::OnRewardRecieved() {
     }
     const std::optional<int> n = DashboardNumber(offer->name);
     if (!n) {
-        Log::Error("RewardPanal on {}: offer {} is not named by a dashboard number (a whole number from -32768 to 32767)",
-                   gameObject()->Path(), offer->Path());
+        Log::Error(
+            "RewardPanal on {}: offer {} is not named by a dashboard number (a whole number from -32768 to 32767)",
+            gameObject()->Path(), offer->Path());
         return;
     }
     Log::Info("r value is {}", *n);

@@ -148,12 +148,12 @@ void AdsManager::SubscribeMediation() {
     add.push_back(Subscribe(*this, m->rewarded.AdUnavailable, nothing));
     add.push_back(Subscribe(*this, m->rewarded.AdOpened, nothing));
     add.push_back(Subscribe(*this, m->rewarded.AdClosed, nothing));
-    add.push_back(Subscribe(*this, m->rewarded.AdRewarded, [](AdsManager& self, const std::string&, const OptionalAdInfo& info) {
-        self.OnRewardedVideoRewarded(info);
-    }));
-    add.push_back(Subscribe(*this, m->rewarded.AdShowFailed, [](AdsManager& self, const std::string&, const OptionalAdInfo&) {
-        self.OnRewardedVideoShowFailed();
-    }));
+    add.push_back(Subscribe(
+        *this, m->rewarded.AdRewarded,
+        [](AdsManager& self, const std::string&, const OptionalAdInfo& info) { self.OnRewardedVideoRewarded(info); }));
+    add.push_back(Subscribe(
+        *this, m->rewarded.AdShowFailed,
+        [](AdsManager& self, const std::string&, const OptionalAdInfo&) { self.OnRewardedVideoShowFailed(); }));
     add.push_back(Subscribe(*this, m->rewarded.AdClicked, nothing));
     // The mediation network serves no banners here; its banner events are heard and ignored.
     add.push_back(Subscribe(*this, m->banner.AdLoaded, nothing));
@@ -263,15 +263,19 @@ void AdsManager::Intersitial() {
 void AdsManager::Banner(bool value) {
     GoogleAdMobController* controller = admob.Get();
     if (!controller) return;
-    if (value) controller->RequestBannerAd();
-    else controller->DestroyBannerAd();
+    if (value)
+        controller->RequestBannerAd();
+    else
+        controller->DestroyBannerAd();
 }
 
 void AdsManager::Rect(bool value) {
     GoogleAdMobController* controller = admob.Get();
     if (!controller) return;
-    if (value) controller->RequestRectBannerAd();
-    else controller->DestroyRectBannerAd();
+    if (value)
+        controller->RequestRectBannerAd();
+    else
+        controller->DestroyRectBannerAd();
 }
 
 void AdsManager::RequestBannerAd() {
@@ -296,8 +300,10 @@ Routine AdsManager::CheckInternet(std::function<void(bool)> action, uint64_t che
     auto request = WebRequest::Get(url);
     co_await WaitFor(request);
     if (check != internetCheck_ || !action) co_return;
-    if (!request->error().empty()) action(false);
-    else action(InternetReachability() != NetworkReachability::NotReachable);
+    if (!request->error().empty())
+        action(false);
+    else
+        action(InternetReachability() != NetworkReachability::NotReachable);
 }
 
 // --- pop-ups -------------------------------------------------------------

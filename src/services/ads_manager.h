@@ -4,8 +4,8 @@
 // the mobile ads network first and the mediation network second, reports
 // analytics events and opens the pop-up dialogs. Lives on one object that
 // survives scene changes; a copy that wakes while it is live removes itself.
-#include "platform/core/component.h"
 #include "platform/core/assets.h"
+#include "platform/core/component.h"
 #include "platform/sdk/mediation.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_event.h"

@@ -10,8 +10,12 @@ void Adscaller::OnEnable() {
     AdsManager* ads = AdsManager::Instance();
     if (!ads) return;
     switch (type) {
-        case Type::RectBanner: ads->Rect(true); break;
-        case Type::Banner: ads->Banner(true); break;
+        case Type::RectBanner:
+            ads->Rect(true);
+            break;
+        case Type::Banner:
+            ads->Banner(true);
+            break;
         default:
             // Strictly later: a panel shown on the very first frame asks for nothing.
             if (Time::time() > tempDelay) {

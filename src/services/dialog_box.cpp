@@ -83,8 +83,10 @@ void DialogBox::SetPopUpDetails(const std::string& popUpName, const std::string&
     SetText(headingText, heading);
     PictureHandling(image);
     SetText(instructionText, instruction);
-    if (hasBottomLine) SetText(bottomLineText, bottomLine.value_or(""));
-    else Show(bottomLineText, false);
+    if (hasBottomLine)
+        SetText(bottomLineText, bottomLine.value_or(""));
+    else
+        Show(bottomLineText, false);
     SetCaption(positiveButton, positiveButtonText);
     SetCaption(negativeButton, negativeButtonText);
 }
@@ -114,8 +116,10 @@ void DialogBox::PositiveButtonCallBack() {
     if (gameObject()->name == "RateUsPopUp") {
         const AdsConfig* config = Sdk::Config();
         const std::string prefix = config ? config->storeUrlPrefix : std::string();
-        if (prefix.empty()) Log::Warning("no store address is configured (storeUrlPrefix); the store page stays closed");
-        else OpenURL(prefix + "/store/apps/details?id=" + Application::Identifier());
+        if (prefix.empty())
+            Log::Warning("no store address is configured (storeUrlPrefix); the store page stays closed");
+        else
+            OpenURL(prefix + "/store/apps/details?id=" + Application::Identifier());
         Prefs::SetString("RateUsClicked", "true");
     }
     // "AgePopUp", "Consent" and every other name: the press only closes the dialog.

@@ -14,7 +14,9 @@ namespace {
 using Controller = GoogleAdMobController;
 
 std::string Trimmed(const std::string& text) {
-    const auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto blank = [](unsigned char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     auto begin = std::find_if_not(text.begin(), text.end(), blank);
     auto end = std::find_if_not(text.rbegin(), std::string::const_reverse_iterator(begin), blank).base();
     return std::string(begin, end);
@@ -50,13 +52,14 @@ void Controller::Start() {
     if (ads && ads->gameObject() != gameObject()) return;
     if (AppStateNotifier* notifier = Sdk::AppState()) {
         appStateNotifier_ = notifier;
-        appStateToken_ = notifier->AppStateChanged.Add(
-            HandOver<Controller, AppState>(*this, [](Controller& self, AppState state) { self.OnAppStateChanged(state); }));
+        appStateToken_ = notifier->AppStateChanged.Add(HandOver<Controller, AppState>(
+            *this, [](Controller& self, AppState state) { self.OnAppStateChanged(state); }));
     }
 }
 
 void Controller::OnDestroy() {
-    if (appStateNotifier_ && appStateNotifier_ == Sdk::AppState()) appStateNotifier_->AppStateChanged.Remove(appStateToken_);
+    if (appStateNotifier_ && appStateNotifier_ == Sdk::AppState())
+        appStateNotifier_->AppStateChanged.Remove(appStateToken_);
     appStateNotifier_ = nullptr;
 }
 
@@ -141,7 +144,8 @@ void Controller::RequestRectBannerAd() {
     MobileAdsSdk* sdk = Sdk::MobileAds();
     if (!sdk) return;
     DestroyRectBannerAd();
-    rectBannerView = sdk->CreateBanner(UnitId(&AdsManager::admobRectID), AdSize::MediumRectangle(), AdPosition::BottomLeft);
+    rectBannerView =
+        sdk->CreateBanner(UnitId(&AdsManager::admobRectID), AdSize::MediumRectangle(), AdPosition::BottomLeft);
     rectBannerView->LoadAd(CreateAdRequest());
 }
 
@@ -196,10 +200,11 @@ void Controller::Interstitial::RegisterEventHandlers(const FullScreenAdPtr& ad) 
         c.interstitial.interstitialAd.reset();
         c.interstitial.RequestAndLoadInterstitialAd();
     }));
-    ad->OnAdFullScreenContentFailed.Add(HandOver<Controller, std::string>(owner_, [](Controller& c, const std::string& error) {
-        Log::Error("Interstitial ad failed to open full screen content with error : " + error);
-        c.interstitial.RequestAndLoadInterstitialAd();
-    }));
+    ad->OnAdFullScreenContentFailed.Add(
+        HandOver<Controller, std::string>(owner_, [](Controller& c, const std::string& error) {
+            Log::Error("Interstitial ad failed to open full screen content with error : " + error);
+            c.interstitial.RequestAndLoadInterstitialAd();
+        }));
 }
 
 void Controller::ShowInterstitialAd() {
@@ -296,10 +301,11 @@ void Controller::RegisterEventHandlers(const FullScreenAdPtr& ad) {
         Log::Info("App open ad full screen content closed.");
         c.LoadAppOpenAd();
     }));
-    ad->OnAdFullScreenContentFailed.Add(HandOver<Controller, std::string>(*this, [](Controller& c, const std::string& error) {
-        Log::Error("App open ad failed to open full screen content with error : " + error);
-        c.LoadAppOpenAd();
-    }));
+    ad->OnAdFullScreenContentFailed.Add(
+        HandOver<Controller, std::string>(*this, [](Controller& c, const std::string& error) {
+            Log::Error("App open ad failed to open full screen content with error : " + error);
+            c.LoadAppOpenAd();
+        }));
 }
 
 void Controller::OnAppStateChanged(AppState state) {

@@ -19,8 +19,7 @@ std::function<void(Args...)> HandOver(C& component, F handler) {
     MainThreadQueue* queue = &Engine::Get().mainThread();
     return [ref, queue, handler = std::move(handler)](Args... args) {
         queue->Post([ref, handler, saved = std::make_tuple(std::decay_t<Args>(args)...)]() {
-            if (C* c = ref.Get())
-                std::apply([&](const auto&... a) { handler(*c, a...); }, saved);
+            if (C* c = ref.Get()) std::apply([&](const auto&... a) { handler(*c, a...); }, saved);
         });
     };
 }

@@ -4,15 +4,15 @@
 
 #include "level/game_design.h"
 #include "level/obstacles.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/vehicle/vehicle_dashboard.h"
 #include "platform/core/content.h"
 #include "platform/core/needed_refs.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
-#include "platform/core/transform.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/transform.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/vehicle/vehicle_dashboard.h"
 
 using namespace wt;
 

@@ -104,7 +104,8 @@ TEST_F(ShippedHud, TheGearLettersAndTheLeverLieOnTheGate) {
     ASSERT_NE(gate, nullptr);
     const UiRect plate = rects.at(gate);
     auto inside = [&](const UiRect& r) {
-        return r.min.x >= plate.min.x && r.min.y >= plate.min.y && r.max().x <= plate.max().x && r.max().y <= plate.max().y;
+        return r.min.x >= plate.min.x && r.min.y >= plate.min.y && r.max().x <= plate.max().x &&
+               r.max().y <= plate.max().y;
     };
     float lastY = 1e9f;
     for (const char* gear : {"Drive", "Neutral", "Reverse"}) {  // top to bottom, as the lever reads

@@ -18,8 +18,8 @@ namespace {
 
 std::unordered_map<std::string, SpriteBorder> ShippedBorders() {
     std::unordered_map<std::string, SpriteBorder> borders;
-    const std::string e =
-        LoadSpriteBorders(std::filesystem::path(WT_SOURCE_DIR) / "content/sprites/borders.json", "sprites/borders.json", borders);
+    const std::string e = LoadSpriteBorders(std::filesystem::path(WT_SOURCE_DIR) / "content/sprites/borders.json",
+                                            "sprites/borders.json", borders);
     EXPECT_EQ(e, "");
     return borders;
 }
@@ -43,9 +43,11 @@ TEST(ShippedPictures, NoUnslicedPictureIsStretchedBeyondItsPixels) {
             const CanvasRect r = CanvasRectOf(*image->gameObject());
             ++checked;
             EXPECT_LE(r.size.x, kMostStretch * static_cast<float>(sprite->width()))
-                << scene << ": " << image->gameObject()->Path() << " draws " << sprite->path() << " " << r.size.x << " wide";
+                << scene << ": " << image->gameObject()->Path() << " draws " << sprite->path() << " " << r.size.x
+                << " wide";
             EXPECT_LE(r.size.y, kMostStretch * static_cast<float>(sprite->height()))
-                << scene << ": " << image->gameObject()->Path() << " draws " << sprite->path() << " " << r.size.y << " tall";
+                << scene << ": " << image->gameObject()->Path() << " draws " << sprite->path() << " " << r.size.y
+                << " tall";
         }
         EXPECT_GT(checked, 0) << scene << " has no pictures to check";
     }

@@ -160,7 +160,8 @@ TEST_F(ScriptTest, FailuresNameTheLineAndWhatWasFound) {
         const char* message;
     };
     const Case cases[] = {
-        {"load Counting\nexpect text Canvas/Title \"Level #  2\"", "t.wts:2: expected \"Level #  2\", found \"Level #  1\""},
+        {"load Counting\nexpect text Canvas/Title \"Level #  2\"",
+         "t.wts:2: expected \"Level #  2\", found \"Level #  1\""},
         {"load Counting\nexpect field Canvas/Counter Counter total 3", "t.wts:2: expected 3, found 0"},
         {"load Counting\npress Canvas/Locked", "t.wts:2: Canvas/Locked: cannot be pressed: not interactable"},
         {"load Counting\npress Canvas/Hidden", "t.wts:2: Canvas/Hidden: cannot be pressed: inactive in the hierarchy"},
@@ -256,8 +257,7 @@ TEST_F(ScriptTest, FacingComparesHeadingsSeenFromAbove) {
     const Case cases[] = {
         {Bearing({10, 2, 10}, 32, 20, 2),
          "t.wts:1: expected Arrow facing Goal, found heading 30.0 degrees, the target bearing 32.0"},
-        {Bearing({10, 2, 10}, -150, 20, 2),
-         "the target bearing -150.0"},
+        {Bearing({10, 2, 10}, -150, 20, 2), "the target bearing -150.0"},
         {{10, -5, 10}, "t.wts:1: Goal: is straight above or below Arrow"},
     };
     for (const Case& c : cases) {
@@ -278,7 +278,8 @@ TEST_F(ScriptTest, FacingTakesATolerance) {
     const LineCase cases[] = {
         {"expect facing Cab Gate", 0, ""},
         {"expect facing Cab Gate 0.5", 0, ""},
-        {"expect facing Cab Gate 0.2", 1, "t.wts:1: expected Cab facing Gate, found heading 0.0 degrees, the target bearing 0.3"},
+        {"expect facing Cab Gate 0.2", 1,
+         "t.wts:1: expected Cab facing Gate, found heading 0.0 degrees, the target bearing 0.3"},
         {"expect facing Cab Gate 0", 1, "t.wts:1: DEGREES must be more than 0 and at most 180, not 0"},
         {"expect facing Cab Gate wide", 1, "t.wts:1: DEGREES must be a number"},
         {"expect facing Cab Gate 1 2", 1, "usage: expect facing PATH TARGET [DEGREES]"},
@@ -372,8 +373,9 @@ TEST_F(ScriptTest, WaitFailsWithTheLineAndWhatItLastFoundOnceItsTimeIsUp) {
     auto* counter = FindByPath("Canvas/Counter")->GetComponent<Counter>();
     int start = counter->updates;
     EXPECT_EQ(Run("frames 1\nwait active Canvas/Hidden true 0.5\nframes 1\n"), 1);
-    EXPECT_NE(err_.str().find("t.wts:2: waited 0.5 s: expected Canvas/Hidden active, found inactive (switched off itself)"),
-              std::string::npos)
+    EXPECT_NE(
+        err_.str().find("t.wts:2: waited 0.5 s: expected Canvas/Hidden active, found inactive (switched off itself)"),
+        std::string::npos)
         << err_.str();
     // Half a second of 1/60 s frames, after the first line's one; the line after the wait never ran.
     EXPECT_EQ(counter->updates, start + 1 + 30);
@@ -392,7 +394,8 @@ TEST_F(ScriptTest, WaitFailsWithTheLineAndWhatItLastFoundOnceItsTimeIsUp) {
         {"wait active Canvas/Hidden true 0", "t.wts:1: S must be more than 0 and at most 3600, not 0"},
         {"wait active Canvas/Hidden true 99999", "t.wts:1: S must be more than 0 and at most 3600, not 99999"},
         {"wait active Canvas/Hidden maybe 1", "t.wts:1: expected true or false, not \"maybe\""},
-        {"wait field Canvas/Counter Counter total [1, 1", "t.wts:1: VALUE must be written as dump prints it (JSON), not [1,"},
+        {"wait field Canvas/Counter Counter total [1, 1",
+         "t.wts:1: VALUE must be written as dump prints it (JSON), not [1,"},
         {"wait sunrise now 10", "t.wts:1: unknown condition sunrise"},
         {"wait 10", "t.wts:1: usage: wait CONDITION S"},
     };

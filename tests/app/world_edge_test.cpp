@@ -3,11 +3,11 @@
 #include "app/game.h"
 #include "app/script_driver.h"
 
-#include "platform/system/application.h"
 #include "platform/core/content.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/system/application.h"
 
 #include <cmath>
 #include <sstream>

@@ -35,7 +35,8 @@ TEST(CameraGlide, CoversTheFractionDtOfTheWayClampedToOne) {
         EXPECT_NEAR(p.x, 8 * c.fraction, 1e-5f);
         EXPECT_NEAR(p.y, 2, 1e-5f);
         EXPECT_NEAR(p.z, -4 * c.fraction, 1e-5f);
-        EXPECT_TRUE(SameTurn(cam->transform()->rotation(), NormalizedLerp(IdentityRotation(), kQuarterTurn, c.fraction)));
+        EXPECT_TRUE(
+            SameTurn(cam->transform()->rotation(), NormalizedLerp(IdentityRotation(), kQuarterTurn, c.fraction)));
     }
 }
 

@@ -7,8 +7,8 @@
 #include "frontend/menu_user_interface.h"
 #include "frontend/register_types.h"
 #include "garage/register_types.h"
-#include "missions/register_types.h"
 #include "level/game_design.h"
+#include "missions/register_types.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/register_types.h"
 #include "platform/core/content.h"
@@ -83,14 +83,15 @@ protected:
         RegisterUiTypes();
         RegisterAudioTypes();
         RegisterFrontendTypes();
-        RegisterRenderTypes();  // the shipped scenes carry cameras, lights and meshes
-        RegisterGarageTypes();  // the menu's showroom shop
-        RegisterMissionTypes();  // and its decorative animations
+        RegisterRenderTypes();    // the shipped scenes carry cameras, lights and meshes
+        RegisterGarageTypes();    // the menu's showroom shop
+        RegisterMissionTypes();   // and its decorative animations
         RegisterServicesTypes();  // and the boot scene the ads façade
         ResetFrontendState();
         Content::SetRoot(kFrontendFixtures);
         engine.AddSystem(input);
-        if (!engine.scenes().LoadList(kFrontendFixtures / "scenes.json")) throw std::runtime_error("fixture scene list");
+        if (!engine.scenes().LoadList(kFrontendFixtures / "scenes.json"))
+            throw std::runtime_error("fixture scene list");
         Prefs::Open(scratch / "profile.sqlite");
     }
     ~FrontendTest() override {

@@ -43,7 +43,8 @@ TEST_F(MenuLinksTest, EachPromotionOpensItsConfiguredStorePage) {
         const char* url;
     };
     const Case cases[] = {
-        {"Ad1", [](MenuUserInterface& m) { m.MenuUI("Ad1"); }, "https://play.example/store/apps/details?id=com.worktruck.ad1"},
+        {"Ad1", [](MenuUserInterface& m) { m.MenuUI("Ad1"); },
+         "https://play.example/store/apps/details?id=com.worktruck.ad1"},
         {"QuiteAd", [](MenuUserInterface& m) { m.MenuUI("QuiteAd"); },
          "https://play.example/store/apps/details?id=com.worktruck.quit"},
         {"rate", [](MenuUserInterface& m) { m.MenuUI("rate"); },

@@ -42,8 +42,12 @@ protected:
     static MenuUserInterface& Menu() { return *MenuUserInterface::Instance(); }
 
     Screens Current() const {
-        return {At("MenuPanel")->activeSelf(), At("MainAd")->activeSelf(),      At("ShowRoom")->activeSelf(),
-                At("ShowroomPanel")->activeSelf(), At("Levels")->activeSelf(), At("Exit")->activeSelf(),
+        return {At("MenuPanel")->activeSelf(),
+                At("MainAd")->activeSelf(),
+                At("ShowRoom")->activeSelf(),
+                At("ShowroomPanel")->activeSelf(),
+                At("Levels")->activeSelf(),
+                At("Exit")->activeSelf(),
                 At("MenuPanel")->GetComponent<Animator>()->enabled()};
     }
     void Put(const Screens& s) {
@@ -95,11 +99,8 @@ TEST_F(MenuTest, LevelButtonsUpToTheStoredLevelsOpenAndTheOthersKeepTheSceneStat
         std::vector<bool> interactable;
     };
     const Case cases[] = {
-        {-1, {false, false, true, false}},
-        {0, {true, false, true, false}},
-        {1, {true, true, true, false}},
-        {3, {true, true, true, true}},
-        {40, {true, true, true, true}},
+        {-1, {false, false, true, false}}, {0, {true, false, true, false}}, {1, {true, true, true, false}},
+        {3, {true, true, true, true}},     {40, {true, true, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);
@@ -173,7 +174,10 @@ TEST_F(MenuTest, CommandsMoveBetweenScreens) {
     };
     const Case cases[] = {
         {"play shows the showroom at once", "play", kMenuScreen, {true, false, true, false, false, false, false}},
-        {"levels", "levels", {false, false, true, true, false, false, false}, {false, false, false, true, true, false, false}},
+        {"levels",
+         "levels",
+         {false, false, true, true, false, false, false},
+         {false, false, false, true, true, false, false}},
         {"back on the quit confirmation", "back", kQuitScreen, {true, false, false, false, false, false, true}},
         {"back on the menu panel", "back", kMenuScreen, kQuitScreen},
         {"back on the showroom", "back", kShowroomScreen, kMenuScreen},

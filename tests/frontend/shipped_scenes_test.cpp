@@ -28,12 +28,18 @@ TEST_F(ShippedScenesTest, MenuHasEveryScreenAndThirtySixLevelButtonsInOrder) {
     MenuUserInterface* menu = MenuUserInterface::Instance();
     ASSERT_NE(menu, nullptr);
     const std::pair<const char*, bool> required[] = {
-        {"MainAd", bool(menu->MainAd)},         {"MenuPanel", bool(menu->MenuPanel)},
-        {"ShowRoom", bool(menu->ShowRoom)},     {"ShowroomPanel", bool(menu->ShowroomPanel)},
-        {"LevelsPanel", bool(menu->LevelsPanel)}, {"ExitPanel", bool(menu->ExitPanel)},
-        {"mainMenu", bool(menu->mainMenu)},     {"cam", bool(menu->cam)},
-        {"car1", bool(menu->car1)},             {"MusicOn", bool(menu->MusicOn)},
-        {"MusicOff", bool(menu->MusicOff)},     {"Loading", bool(menu->Loading)},
+        {"MainAd", bool(menu->MainAd)},
+        {"MenuPanel", bool(menu->MenuPanel)},
+        {"ShowRoom", bool(menu->ShowRoom)},
+        {"ShowroomPanel", bool(menu->ShowroomPanel)},
+        {"LevelsPanel", bool(menu->LevelsPanel)},
+        {"ExitPanel", bool(menu->ExitPanel)},
+        {"mainMenu", bool(menu->mainMenu)},
+        {"cam", bool(menu->cam)},
+        {"car1", bool(menu->car1)},
+        {"MusicOn", bool(menu->MusicOn)},
+        {"MusicOff", bool(menu->MusicOff)},
+        {"Loading", bool(menu->Loading)},
         {"LivesText", bool(menu->LivesText)},
     };
     for (auto [field, set] : required) EXPECT_TRUE(set) << field;

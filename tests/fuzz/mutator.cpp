@@ -48,7 +48,9 @@ public:
 
     size_t Below(size_t n) { return n ? static_cast<size_t>(rng_() % n) : 0; }
     template <class T, size_t N>
-    const T& Pick(const T (&items)[N]) { return items[Below(N)]; }
+    const T& Pick(const T (&items)[N]) {
+        return items[Below(N)];
+    }
 
     void Replace(size_t begin, size_t end, const std::string& with, const std::string& what) {
         Note(what + " at byte " + std::to_string(begin));
@@ -66,15 +68,42 @@ public:
             if (t.kind == 's') texts.push_back(t);
         }
         if (values.empty()) return Bytes();
-        static const char* const kNumbers[] = {
-            "1e999", "-1e999", "1e308", "-1e308", "3.5e38", "-3.5e38", "1e39", "2147483648", "-2147483649",
-            "9223372036854775808", "18446744073709551616", "-1", "0", "0.5", "1e-999", "4294967295", "1e10", "-0"};
-        static const char* const kTexts[] = {
-            R"("")", R"("\u0000")", R"("../../../../etc/passwd")", R"("/etc/passwd")", R"("#zzzzzz")", R"("$nope")",
-            R"("${nope}")", R"("\ud800")", "\"\xff\xfe\"", R"("sprites/none.png")", R"("prefabs/none.json")",
-            R"("Canvas/Nothing/Here")", R"(".")", R"("/")", R"("a\u0000b")"};
-        static const char* const kValues[] = {"true", "false", "null", "[]", "{}", "\"x\"", "0", "[0, 0]",
-                                             "[1, 2, 3, 4, 5]", "{\"type\": \"Nope\"}", "[null]", "{\"\": 1}"};
+        static const char* const kNumbers[] = {"1e999",
+                                               "-1e999",
+                                               "1e308",
+                                               "-1e308",
+                                               "3.5e38",
+                                               "-3.5e38",
+                                               "1e39",
+                                               "2147483648",
+                                               "-2147483649",
+                                               "9223372036854775808",
+                                               "18446744073709551616",
+                                               "-1",
+                                               "0",
+                                               "0.5",
+                                               "1e-999",
+                                               "4294967295",
+                                               "1e10",
+                                               "-0"};
+        static const char* const kTexts[] = {R"("")",
+                                             R"("\u0000")",
+                                             R"("../../../../etc/passwd")",
+                                             R"("/etc/passwd")",
+                                             R"("#zzzzzz")",
+                                             R"("$nope")",
+                                             R"("${nope}")",
+                                             R"("\ud800")",
+                                             "\"\xff\xfe\"",
+                                             R"("sprites/none.png")",
+                                             R"("prefabs/none.json")",
+                                             R"("Canvas/Nothing/Here")",
+                                             R"(".")",
+                                             R"("/")",
+                                             R"("a\u0000b")"};
+        static const char* const kValues[] = {
+            "true",   "false",    "null", "[]", "{}", "\"x\"", "0", "[0, 0]", "[1, 2, 3, 4, 5]", "{\"type\": \"Nope\"}",
+            "[null]", "{\"\": 1}"};
         const Token& v = values[Below(values.size())];
         switch (Below(10)) {
             case 0:
@@ -96,7 +125,8 @@ public:
                 }
                 [[fallthrough]];
             case 2:
-            case 3: return Replace(v.begin, v.end, Pick(kValues), "a value of another type");
+            case 3:
+                return Replace(v.begin, v.end, Pick(kValues), "a value of another type");
             case 4: {
                 static const size_t kDepths[] = {129, 1000, 5000, 100000};
                 const size_t depth = Pick(kDepths);
@@ -128,8 +158,10 @@ public:
                     }
                 }
                 [[fallthrough]];
-            case 8: return Truncate();
-            default: return Bytes();
+            case 8:
+                return Truncate();
+            default:
+                return Bytes();
         }
     }
 
@@ -153,7 +185,8 @@ public:
                 const size_t word = Below(std::min<size_t>(bytes_.size(), 64) / 4) * 4;
                 const uint32_t w = Pick(kWords);
                 for (size_t i = 0; i < 4 && word + i < bytes_.size(); ++i)
-                    bytes_[word + i] = static_cast<char>(Below(2) ? (w >> (8 * i)) & 0xff : (w >> (8 * (3 - i))) & 0xff);
+                    bytes_[word + i] =
+                        static_cast<char>(Below(2) ? (w >> (8 * i)) & 0xff : (w >> (8 * (3 - i))) & 0xff);
                 return Note("a header word set at byte " + std::to_string(word));
             }
             case 3: {
@@ -164,8 +197,10 @@ public:
                 const size_t n = 1 + Below(std::min<size_t>(64, bytes_.size() - at));
                 return Replace(at, at, bytes_.substr(at, n), "bytes doubled");
             }
-            case 5: return Replace(at, at, std::string(1 + Below(16), static_cast<char>(Below(256))), "bytes inserted");
-            default: return Truncate();
+            case 5:
+                return Replace(at, at, std::string(1 + Below(16), static_cast<char>(Below(256))), "bytes inserted");
+            default:
+                return Truncate();
         }
     }
 
@@ -192,8 +227,10 @@ Mutant Mutate(const std::string& original, bool json, std::mt19937_64& rng) {
     const size_t count = roll < 12 ? 1 : roll < 17 ? 2 : 3 + d.Below(2);
     for (size_t i = 0; i < count; ++i) {
         // JSON files are damaged as bytes too, a fifth of the time.
-        if (json && d.Below(5) != 0) d.Json();
-        else d.Bytes();
+        if (json && d.Below(5) != 0)
+            d.Json();
+        else
+            d.Bytes();
     }
     return std::move(d).Result();
 }

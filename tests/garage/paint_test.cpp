@@ -91,9 +91,9 @@ protected:
     // A profile file of the test's own, opened; ReopenAsNewProcess closes it
     // and starts again from what it holds, with the materials as stored.
     void OpenProfileFile() {
-        profileDir_ = std::filesystem::temp_directory_path() /
-                      ("wt-paint-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        profileDir_ =
+            std::filesystem::temp_directory_path() / ("wt-paint-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(profileDir_);
         ASSERT_TRUE(Prefs::Open(profileDir_ / "profile.sqlite"));
     }
@@ -189,10 +189,9 @@ TEST_F(PaintTest, ALevelStartInANewProcessPutsTheBoughtPaintsBack) {
     const Case cases[] = {
         // Materials without a bought paint keep their stored texture: once a
         // paint was applied the defaults are no longer put back.
-        {"10100000", 3, {Paint(0), kPrimer, Paint(2)}},
-        {"00000000", 0, {kPrimer, kPrimer, kPrimer}},
-        {"1", 1, {Paint(0), kPrimer, kPrimer}},  // a short string: only what it holds
-        {"02100000", 3, {kPrimer, kPrimer, Paint(2)}},  // "2" is not owned
+        {"10100000", 3, {Paint(0), kPrimer, Paint(2)}},  {"00000000", 0, {kPrimer, kPrimer, kPrimer}},
+        {"1", 1, {Paint(0), kPrimer, kPrimer}},           // a short string: only what it holds
+        {"02100000", 3, {kPrimer, kPrimer, Paint(2)}},    // "2" is not owned
         {"11111111", 8, {Paint(0), Paint(1), Paint(2)}},  // items past the lists are skipped
     };
     for (const Case& c : cases) {
@@ -302,7 +301,8 @@ TEST_F(PaintTest, AVehicleAssetReadsItsKindTemplateAndTextures) {
 }
 
 TEST_F(PaintTest, ABrokenVehicleAssetIsNamedWithItsKey) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("wt-paint-vehicles-" + std::to_string(::getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("wt-paint-vehicles-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
     Content::SetRoot(root);
     struct Case {
@@ -313,7 +313,9 @@ TEST_F(PaintTest, ABrokenVehicleAssetIsNamedWithItsKey) {
     const Case cases[] = {
         {R"({"VehicleType": 2})", "", EnemType::Texi},
         {R"({"VehicleType": "Police", "Vehicle": null, "VehicleTexture": []})", "", EnemType::Police},
-        {R"({"VehicleType": "Bus"})", "\"v.json\": \"VehicleType\": unknown value \"Bus\" (expected one of Police, Truck, Texi)", {}},
+        {R"({"VehicleType": "Bus"})",
+         "\"v.json\": \"VehicleType\": unknown value \"Bus\" (expected one of Police, Truck, Texi)",
+         {}},
         {R"({"VehicleType": 3})", "\"v.json\": \"VehicleType\": unknown value 3", {}},
         {R"({"Vehicle": "Canvas/Truck"})", "\"v.json\": \"Vehicle\": missing asset \"Canvas/Truck\"", {}},
         {R"({"VehicleTexture": "a.png"})", "\"v.json\": \"VehicleTexture\": expected a list", {}},

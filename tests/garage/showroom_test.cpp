@@ -110,8 +110,8 @@ TEST_F(ShowroomTest, BuyingWithCashAtAndBelowThePrice) {
         const char* carValue;  // stored afterwards; null: never written
     };
     const Case cases[] = {
-        {0, 300, true, "100"}, {0, 299, false, nullptr}, {1, 500, true, "010"},
-        {1, 499, false, nullptr}, {2, 801, true, "001"}, {2, 0, false, nullptr},
+        {0, 300, true, "100"},    {0, 299, false, nullptr}, {1, 500, true, "010"},
+        {1, 499, false, nullptr}, {2, 801, true, "001"},    {2, 0, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "car " << c.car << " cash " << c.cash);
@@ -143,7 +143,7 @@ TEST_F(ShowroomTest, PagingStopsAtBothEnds) {
         const char* button;
         int car;  // shown afterwards
     };
-    const Step steps[] = {{"Previous", 0}, {"Next", 1}, {"Next", 2}, {"Next", 2},
+    const Step steps[] = {{"Previous", 0}, {"Next", 1},     {"Next", 2},    {"Next", 2},
                           {"Previous", 1}, {"Previous", 0}, {"Previous", 0}};
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::Message() << s.button << " to " << s.car);

@@ -1,7 +1,6 @@
 #include "store_fixture.h"
 
 #include "garage/register_types.h"
-#include "garage/register_types.h"
 #include "level/globel_values.h"
 #include "level/register_types.h"
 #include "platform/core/assets.h"
@@ -24,20 +23,75 @@ namespace wt::test {
 
 const std::vector<StoreCase>& AllStores() {
     static const std::vector<StoreCase> stores = {
-        {"DashStoremanager", "DashStore", "DashItem", "Dashfiles", "CurrentDashitem", "Cockpit/DashItem", "MainDash",
-         "GetRewardedDashItems", true, "dashitem_get", "DashItems", "DashItemReward", "dash_btnclicked",
+        {"DashStoremanager",
+         "DashStore",
+         "DashItem",
+         "Dashfiles",
+         "CurrentDashitem",
+         "Cockpit/DashItem",
+         "MainDash",
+         "GetRewardedDashItems",
+         true,
+         "dashitem_get",
+         "DashItems",
+         "DashItemReward",
+         "dash_btnclicked",
          {"Dash BtnClicked", "SelectedDashDashItem"}},
-        {"ShifterStoremanager", "ShifterStore", "Shifter", "Shifterfiles", "CurrentShifter", "Cockpit/Shifter",
-         "MainShifter", "GetRewardedShifter", true, "shifteritem_get", "ShifterItems", "ShifterReward",
-         "shifter_btnclicked", {"Shifter BtnClicked", "SelectedShifterShifter"}},
-        {"SteeringStoremanager", "SteeringStore", "Steering", "Steeringfiles", "CurrentSteering", "Cockpit/Steering",
-         "MainSteering", "GetRewardedSteering", true, "steeringitem_get", "SteeringItems", "SteeringReward",
-         "steering_btnclicked", {"steering BtnClicked", "SelectedSteeringSteering"}},
-        {"StickerStoremanager", "StickerStore", "Sticker", "Stickerfiles", "CurrentSticker", "Cockpit/Sticker",
-         "MainSticker", "GetRewardedSticker", false, "stickeritem_get", "StickerItems", "StickerReward",
-         "sticker_btnclicked", {"Sticker BtnClicked", "SelectedStikerSticker"}},
-        {"VehicleColour", "PaintStore", "Vehicle", "Vehiclefiles", "CurrentVehicle", "", "MainVehicle",
-         "GetRewardedVehicle", true, "vehicleitem_get", "VehicleItems", "VehicleReward", "vehicletexture_btnclicked",
+        {"ShifterStoremanager",
+         "ShifterStore",
+         "Shifter",
+         "Shifterfiles",
+         "CurrentShifter",
+         "Cockpit/Shifter",
+         "MainShifter",
+         "GetRewardedShifter",
+         true,
+         "shifteritem_get",
+         "ShifterItems",
+         "ShifterReward",
+         "shifter_btnclicked",
+         {"Shifter BtnClicked", "SelectedShifterShifter"}},
+        {"SteeringStoremanager",
+         "SteeringStore",
+         "Steering",
+         "Steeringfiles",
+         "CurrentSteering",
+         "Cockpit/Steering",
+         "MainSteering",
+         "GetRewardedSteering",
+         true,
+         "steeringitem_get",
+         "SteeringItems",
+         "SteeringReward",
+         "steering_btnclicked",
+         {"steering BtnClicked", "SelectedSteeringSteering"}},
+        {"StickerStoremanager",
+         "StickerStore",
+         "Sticker",
+         "Stickerfiles",
+         "CurrentSticker",
+         "Cockpit/Sticker",
+         "MainSticker",
+         "GetRewardedSticker",
+         false,
+         "stickeritem_get",
+         "StickerItems",
+         "StickerReward",
+         "sticker_btnclicked",
+         {"Sticker BtnClicked", "SelectedStikerSticker"}},
+        {"VehicleColour",
+         "PaintStore",
+         "Vehicle",
+         "Vehiclefiles",
+         "CurrentVehicle",
+         "",
+         "MainVehicle",
+         "GetRewardedVehicle",
+         true,
+         "vehicleitem_get",
+         "VehicleItems",
+         "VehicleReward",
+         "vehicletexture_btnclicked",
          {"SelectedVehicleVehicle", "vehicletexture BtnClicked"}},
     };
     return stores;
@@ -56,8 +110,7 @@ StoreTest::StoreTest() {
     Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "tests/garage/fixtures/stores");
     // Paints change the loaded materials; every test starts from the files.
     Assets::ClearCache();
-    engine.scenes().SetList(
-        {{"Boot", "menu.json"}, {"MainMenu", "menu.json"}, {"GamePlay", "store_panels.json"}});
+    engine.scenes().SetList({{"Boot", "menu.json"}, {"MainMenu", "menu.json"}, {"GamePlay", "store_panels.json"}});
     ProgressAnalytics::Install(analytics);
     Prefs::Close();  // in memory: every test starts from an empty profile
     GlobelValues::ItemType.clear();

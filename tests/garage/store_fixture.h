@@ -17,8 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,17 +27,17 @@ namespace wt::test {
 // What a test needs to know of one store; the rest is reached by the names
 // the scene files use.
 struct StoreCase {
-    std::string type;          // the component type
-    std::string panel;         // its panel under Canvas
-    std::string category;      // its tab's category text
+    std::string type;      // the component type
+    std::string panel;     // its panel under Canvas
+    std::string category;  // its tab's category text
     std::string ownershipKey;
     std::string equippedKey;
-    std::string cockpit;       // the level controller's picture it sets, "" for none
+    std::string cockpit;  // the level controller's picture it sets, "" for none
     std::string previewField;
     std::string rewardedOperation;
     bool cashPurchaseEquips;
-    std::string itemEvent;     // purchase and grant event prefix
-    std::string itemLine;      // purchase and grant log prefix
+    std::string itemEvent;  // purchase and grant event prefix
+    std::string itemLine;   // purchase and grant log prefix
     std::string rewardLine;
     std::string tabEvent;
     std::vector<std::string> tabLines;  // in order, with the category filled in

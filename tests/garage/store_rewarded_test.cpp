@@ -35,7 +35,8 @@ TEST_P(StoreRewardedTest, OnlyTheStoreOfTheLastTabGrants) {
     Call(S(), "BuySkin", 3);
 
     // Before any tab in this process, then for another category: nothing is granted.
-    for (const std::string& category : {std::string(), std::string(S().category == "Sticker" ? "Shifter" : "Sticker")}) {
+    for (const std::string& category :
+         {std::string(), std::string(S().category == "Sticker" ? "Shifter" : "Sticker")}) {
         SCOPED_TRACE("category \"" + category + "\"");
         GlobelValues::ItemType = category;
         WatchVideo();

@@ -21,7 +21,8 @@ protected:
         bar = CreateGameObject("Gear", dash->transform())->AddComponent<Scrollbar>();
         auto* d = dash->AddComponent<VehicleDashboard>();
         d->gearScrollbar = bar;
-        for (int i = 0; i < 4; ++i) d->tutorialHints.push_back(CreateGameObject("Hint" + std::to_string(i), dash->transform()));
+        for (int i = 0; i < 4; ++i)
+            d->tutorialHints.push_back(CreateGameObject("Hint" + std::to_string(i), dash->transform()));
         hint = d->tutorialHints[3].Get();
     }
 };

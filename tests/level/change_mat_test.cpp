@@ -71,10 +71,12 @@ protected:
 
 TEST_F(ChangeMatTest, ItsMaterialsAndTextureAreFieldsTheSceneSets) {
     const TypeDesc* d = DescOf(*outcome);
-    const std::pair<const char*, const char*> fields[] = {
-        {"materialOriginal", "materials/paint/body_0.json"}, {"materialToAssign", "materials/paint/body_1.json"},
-        {"materialOriginalf", "materials/paint/body_2.json"}, {"materialToAssignf", "materials/paint/body_3.json"},
-        {"texture", "textures/paint/paint_1.png"},           {"mat", "materials/paint/body_4.json"}};
+    const std::pair<const char*, const char*> fields[] = {{"materialOriginal", "materials/paint/body_0.json"},
+                                                          {"materialToAssign", "materials/paint/body_1.json"},
+                                                          {"materialOriginalf", "materials/paint/body_2.json"},
+                                                          {"materialToAssignf", "materials/paint/body_3.json"},
+                                                          {"texture", "textures/paint/paint_1.png"},
+                                                          {"mat", "materials/paint/body_4.json"}};
     for (auto [field, path] : fields) {
         const FieldInfo* f = d->FindField(field);
         ASSERT_NE(f, nullptr) << field;
@@ -95,11 +97,11 @@ TEST_F(ChangeMatTest, FlashesEveryQuarterSecondAfterAQuarterSecond) {
         const char* look;
     };
     const Step steps[] = {
-        {14, "materials/paint/body_5.json"},  // 0.233 s: its own look still
-        {1, "materials/paint/body_1.json"},   // 0.25 s
-        {14, "materials/paint/body_1.json"},  {1, "materials/paint/body_0.json"},  // 0.5 s
-        {15, "materials/paint/body_1.json"},  // 0.75 s
-        {15, "materials/paint/body_0.json"},  // 1 s
+        {14, "materials/paint/body_5.json"},                                          // 0.233 s: its own look still
+        {1, "materials/paint/body_1.json"},                                           // 0.25 s
+        {14, "materials/paint/body_1.json"},     {1, "materials/paint/body_0.json"},  // 0.5 s
+        {15, "materials/paint/body_1.json"},                                          // 0.75 s
+        {15, "materials/paint/body_0.json"},                                          // 1 s
         {60 * 5, "materials/paint/body_0.json"},  // and so on, without end: 6 s is an even step
         {15, "materials/paint/body_1.json"},
     };

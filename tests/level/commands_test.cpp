@@ -10,7 +10,6 @@
 #include "platform/system/application.h"
 #include "platform/ui/button.h"
 
-
 using namespace wt;
 using namespace wt::test;
 
@@ -46,7 +45,7 @@ TEST_F(Commands, NextPaysAdvancesAndReloads) {
         int nextLevel;
         bool dashboardReward;
     };
-    const Case cases[] = {{0, 0, 1, false}, {1, 120, 2, true}, {2, 0, 3, false}, {3, 5, 4, true},
+    const Case cases[] = {{0, 0, 1, false}, {1, 120, 2, true}, {2, 0, 3, false},  {3, 5, 4, true},
                           {5, 0, 6, true},  {6, 0, 7, false},  {35, 10, 0, false}};
     for (const Case& c : cases) {
         Prefs::SetInt("Cash", c.cash);

@@ -6,9 +6,9 @@
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
-#include "platform/input/input_system.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
+#include "platform/input/input_system.h"
 #include "platform/prefs/prefs.h"
 #include "platform/system/application.h"
 #include "platform/system/reachability.h"
@@ -31,7 +31,8 @@ TEST_F(GameDesignStart, AFreshProfilePlaysTheFirstLevel) {
     EXPECT_FALSE(AudioListener::pause());
     EXPECT_EQ(Time::timeScale(), 1.f);
     using E = RecordingProgressAnalytics::Event;
-    EXPECT_EQ(analytics->events, (std::vector<E>{{"custom", "level_start0", "", ""}, {"progression", "Start", "Start", "0"}}));
+    EXPECT_EQ(analytics->events,
+              (std::vector<E>{{"custom", "level_start0", "", ""}, {"progression", "Start", "Start", "0"}}));
     // The equipped items are written back as read.
     EXPECT_TRUE(Prefs::HasKey("CurrentSteering"));
 }

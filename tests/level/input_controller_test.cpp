@@ -70,10 +70,10 @@ TEST_F(InputControllerNewTest, TrailerKeyCountsOnlyInTheFrameItWentDown) {
         bool attachTrailer;
     };
     const std::vector<Step> steps = {
-        {{true}, true}, {{}, false}, {{}, false},  // held
-        {{false}, false}, {{}, false},             // released
-        {{true}, true}, {{false}, false},          // pressed again
-        {{true, false}, true}, {{}, false},        // a tap inside one frame still counts once
+        {{true}, true},        {{}, false},      {{}, false},  // held
+        {{false}, false},      {{}, false},                    // released
+        {{true}, true},        {{false}, false},               // pressed again
+        {{true, false}, true}, {{}, false},                    // a tap inside one frame still counts once
     };
     InputSystem& input = AddInput();
     InputControllerNew* c = Controller();

@@ -13,11 +13,11 @@
 #include "platform/core/register_types.h"
 #include "platform/core/scene_manager.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/register_types.h"
 #include "platform/prefs/prefs.h"
 #include "platform/system/reachability.h"
 #include "platform/ui/register_types.h"
 #include "platform/ui/text.h"
-#include "platform/physics/register_types.h"
 #include "platform/vehicle/register_types.h"
 
 #include <nlohmann/json.hpp>
@@ -57,8 +57,9 @@ std::filesystem::path WriteFixture() {
                               {"Scripts", "GameManager"},
                               {"Confetti1", "Canvas/Confetti1"},
                               {"Confetti2", "Canvas/Confetti2"},
-                              {"CashImages", {"Canvas/Complete/Cash1", "Canvas/Complete/Cash2", "Canvas/Complete/Cash3",
-                                              "Canvas/Complete/Cash4", "Canvas/Complete/Cash5"}}}},
+                              {"CashImages",
+                               {"Canvas/Complete/Cash1", "Canvas/Complete/Cash2", "Canvas/Complete/Cash3",
+                                "Canvas/Complete/Cash4", "Canvas/Complete/Cash5"}}}},
                             Json::array(), false);
         vehicle["tag"] = "Player";
         Json finish = Node("Finish", {{{"type", "Collider"}, {"isTrigger", true}}});
@@ -115,33 +116,33 @@ std::filesystem::path WriteFixture() {
                {"startpanel", "Canvas/StartPanel"},
                {"canvas", "Canvas/HUD"}};
     Json button = {{"type", "Button"}};
-    Json hud = Node("HUD", Json::array(),
-                    {Label("LevelText", "Level"), Label("Cash", "?"), Label("Fps", "?"),
-                     Node("Objectives", Json::array(), {Label("Line1", "scene text 1"), Label("Line2", "scene text 2")}),
-                     Node("MusicOn"), Off("MusicOff"), Node("Race"), Off("Reverse"), Node("DGear"), Off("RGear"),
-                     Off("StoreButton"), Off("GarageButton"), Off("Joystick")});
+    Json hud =
+        Node("HUD", Json::array(),
+             {Label("LevelText", "Level"), Label("Cash", "?"), Label("Fps", "?"),
+              Node("Objectives", Json::array(), {Label("Line1", "scene text 1"), Label("Line2", "scene text 2")}),
+              Node("MusicOn"), Off("MusicOff"), Node("Race"), Off("Reverse"), Node("DGear"), Off("RGear"),
+              Off("StoreButton"), Off("GarageButton"), Off("Joystick")});
     Json cash = Json::array();
-    Json complete = Off("Complete", {Node("Next", {button}), Off("Cash1"), Off("Cash2"), Off("Cash3"), Off("Cash4"),
-                                     Off("Cash5")});
+    Json complete =
+        Off("Complete", {Node("Next", {button}), Off("Cash1"), Off("Cash2"), Off("Cash3"), Off("Cash4"), Off("Cash5")});
     Json fail = Off("Fail", {Node("Title"), Node("Offer"), Off("Continue"), Node("Video"), Node("NoThanks"),
                              Label("Lives", "2"), Label("Times", "X 2"), Node("Retry", {button})});
-    Json scene = {{"objects",
-                   {Node("GameManager", {gd}), Node("Levels", Json::array(), levelRoots),
-                    Node("World", Json::array(), {Node("Standard"), Off("AltA"), Off("AltB")}),
-                    Node("Trucks", Json::array(), {Node("First"), Off("Second"), Node("Oil")}),
-                    Node("Canvas", Json::array(),
-                         {hud, Off("Pause"), complete, Off("Confetti1"), Off("Confetti2"), fail, Off("Exit"), Off("Tutorial"), Off("Loading"),
-                          Off("DashBoardCanvas"), Off("Warning"), Off("Store"), Off("Garage"), Off("Internet"),
-                          Node("StartPanel"),
-                          Node("Tuts", Json::array(), {Off("Hint0"), Off("Hint1"), Off("Hint2")})})}}};
+    Json scene = {
+        {"objects",
+         {Node("GameManager", {gd}), Node("Levels", Json::array(), levelRoots),
+          Node("World", Json::array(), {Node("Standard"), Off("AltA"), Off("AltB")}),
+          Node("Trucks", Json::array(), {Node("First"), Off("Second"), Node("Oil")}),
+          Node("Canvas", Json::array(),
+               {hud, Off("Pause"), complete, Off("Confetti1"), Off("Confetti2"), fail, Off("Exit"), Off("Tutorial"),
+                Off("Loading"), Off("DashBoardCanvas"), Off("Warning"), Off("Store"), Off("Garage"), Off("Internet"),
+                Node("StartPanel"), Node("Tuts", Json::array(), {Off("Hint0"), Off("Hint1"), Off("Hint2")})})}}};
     // One folder per test process: tests run side by side.
     const auto dir = std::filesystem::temp_directory_path() / ("wt-level-fixture-" + std::to_string(::getpid()));
     static const bool cleanup = [] {
         std::atexit([] {
             std::error_code ec;
-            std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                            ("wt-level-fixture-" + std::to_string(::getpid())),
-                                        ec);
+            std::filesystem::remove_all(
+                std::filesystem::temp_directory_path() / ("wt-level-fixture-" + std::to_string(::getpid())), ec);
         });
         return true;
     }();
@@ -164,8 +165,8 @@ LevelTest::LevelTest() {
     RegisterLevelTypes();
     static const std::filesystem::path dir = WriteFixture();
     Content::SetRoot(dir);
-    engine.scenes().SetList({{"Boot", "scenes/menu.json"}, {"MainMenu", "scenes/menu.json"},
-                             {"GamePlay", "scenes/game_play.json"}});
+    engine.scenes().SetList(
+        {{"Boot", "scenes/menu.json"}, {"MainMenu", "scenes/menu.json"}, {"GamePlay", "scenes/game_play.json"}});
     engine.AddSystem(std::make_shared<InputSystem>());
     engine.AddSystem(std::make_shared<AudioSystem>());
     ProgressAnalytics::Install(analytics);

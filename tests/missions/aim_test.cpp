@@ -45,7 +45,8 @@ protected:
         const Vector3 found = aim->transform()->localEulerAngles();
         for (int i = 0; i < 3; ++i)
             EXPECT_LT(AngleBetween(found[i], expected[i]), 1e-3f)
-                << what << ": angle " << "xyz"[i] << " is " << found[i] << ", expected " << expected[i];
+                << what << ": angle "
+                << "xyz"[i] << " is " << found[i] << ", expected " << expected[i];
     }
 
     Engine engine;

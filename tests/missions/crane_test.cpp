@@ -50,7 +50,8 @@ std::string Str(const Vector3& v) {
 }
 
 void ExpectNear(const Vector3& found, const Vector3& expected, float tolerance, const std::string& what) {
-    EXPECT_LT(glm::length(found - expected), tolerance) << what << ": at " << Str(found) << ", expected " << Str(expected);
+    EXPECT_LT(glm::length(found - expected), tolerance)
+        << what << ": at " << Str(found) << ", expected " << Str(expected);
 }
 
 class CraneLoading : public ::testing::Test {
@@ -213,7 +214,7 @@ TEST_F(CraneLoading, TagsMatchExactly) {
     // Near misses of "attach", each a spot with a load of its own.
     const std::vector<std::string> pickTags = {"Attach", "ATTACH", "attach ", " attach", "attach1", "attac"};
     // Near misses of "detach" and "detachFinal", visited while the hook holds the load.
-    const std::vector<std::string> dropTags = {"Detach",      "DETACH",      "detach ",     "detach1",
+    const std::vector<std::string> dropTags = {"Detach",      "DETACH",      "detach ",      "detach1",
                                                "detachfinal", "DetachFinal", "detachFinal ", "detachFina"};
     float x = 20;
     for (const std::string& tag : pickTags) {

@@ -48,8 +48,10 @@ protected:
     }
     static void ExpectValue(const Timeline& t, const GameObject& go, float expected, double at) {
         const float v = t.read(go);
-        if (t.angle) EXPECT_NEAR(SignedAngle(v - expected), 0, 1e-3) << "at " << at << " s";
-        else EXPECT_NEAR(v, expected, 1e-5) << "at " << at << " s";
+        if (t.angle)
+            EXPECT_NEAR(SignedAngle(v - expected), 0, 1e-3) << "at " << at << " s";
+        else
+            EXPECT_NEAR(v, expected, 1e-5) << "at " << at << " s";
     }
 };
 

@@ -23,8 +23,8 @@
 
 #include <cmath>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,8 +127,7 @@ Json SceneFor(const std::vector<SpotCase>& cases) {
             if (c.pathOverrides.count(field)) continue;
             own.push_back({{"name", field}, {"active", on}});
         }
-        spots.push_back({{"name", c.type},
-                         {"components", {{{"type", "Collider"}, {"isTrigger", true}}, component}}});
+        spots.push_back({{"name", c.type}, {"components", {{{"type", "Collider"}, {"isTrigger", true}}, component}}});
         props.push_back({{"name", c.type}, {"children", own}});
     }
     Json vehicle = {{"name", "Vehicle"},
@@ -136,8 +135,7 @@ Json SceneFor(const std::vector<SpotCase>& cases) {
                     {"components", {{{"type", "Collider"}}}},
                     // A collider on the vehicle whose own object carries another tag.
                     {"children", {{{"name", "Body"}, {"components", {{{"type", "Collider"}}}}}}}};
-    return {{"objects",
-             {vehicle, {{"name", "Spots"}, {"children", spots}}, {{"name", "Props"}, {"children", props}}}}};
+    return {{"objects", {vehicle, {{"name", "Spots"}, {"children", spots}}, {{"name", "Props"}, {"children", props}}}}};
 }
 
 class PickupScene : public ::testing::Test {

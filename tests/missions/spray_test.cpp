@@ -88,7 +88,8 @@ protected:
         spot->ConcreteRotation = Part(c, "Pouring", false);
         spot->Concreteoff = Part(c, "Idle", true);
         spot->Finaltag = Part(c, "Goal", false);
-        parts = {{"ConcreteRotation", spot->ConcreteRotation}, {"Concreteoff", spot->Concreteoff},
+        parts = {{"ConcreteRotation", spot->ConcreteRotation},
+                 {"Concreteoff", spot->Concreteoff},
                  {"Finaltag", spot->Finaltag}};
         Frames(1);
     }
@@ -184,9 +185,12 @@ TEST_F(SprayScene, OnlyAColliderTaggedExactlyPlayerStartsASpot) {
     fire->Fire = Part(c, "Fire", true);
     fire->Finaltag = Part(c, "Goal", false);
     const std::map<std::string, Ref<GameObject>> parts = {
-        {"cement.ConcreteRotation", cement->ConcreteRotation}, {"cement.Concreteoff", cement->Concreteoff},
-        {"cement.Finaltag", cement->Finaltag},  {"water.Particles", water->Particles},
-        {"fire.Particles", fire->Particles},    {"fire.Fire", fire->Fire},
+        {"cement.ConcreteRotation", cement->ConcreteRotation},
+        {"cement.Concreteoff", cement->Concreteoff},
+        {"cement.Finaltag", cement->Finaltag},
+        {"water.Particles", water->Particles},
+        {"fire.Particles", fire->Particles},
+        {"fire.Fire", fire->Fire},
         {"fire.Finaltag", fire->Finaltag},
     };
     const std::map<std::string, bool> untouched = {

@@ -15,9 +15,9 @@
 namespace wt {
 namespace {
 
-const Vector3 kHitch{0, 1.5f, -2.2f};       // on the truck, over its rear axles
-const Vector3 kKingpin{0, 1.5f, 3.4f};      // on the trailer, under its nose
-constexpr float kLegsClearance = 0.2f;      // landing legs above the ground while coupled
+const Vector3 kHitch{0, 1.5f, -2.2f};   // on the truck, over its rear axles
+const Vector3 kKingpin{0, 1.5f, 3.4f};  // on the trailer, under its nose
+constexpr float kLegsClearance = 0.2f;  // landing legs above the ground while coupled
 
 class TowRoundBend : public test::DrivingTest {
 protected:
@@ -169,8 +169,8 @@ TEST_F(TowRoundBend, KeyTDoesNotSetTheTrailerDownInAWall) {
 // hitch at once, so neither body is yanked, flipped or thrown.
 struct FarTrailer {
     const char* what;
-    Vector3 position;  // of the trailer, the truck standing at the origin facing +Z
-    float heading;     // degrees
+    Vector3 position;   // of the trailer, the truck standing at the origin facing +Z
+    float heading;      // degrees
     float rolling = 0;  // m/s forward, the truck's speed as T goes down
 };
 void PrintTo(const FarTrailer& c, std::ostream* os) { *os << c.what; }
@@ -206,13 +206,13 @@ TEST_P(KeyHitch, NeitherBodyFlipsNorFlies) {
     EXPECT_NEAR(Heading(*trailer->transform()), Heading(*truck->transform()), 1.f) << "in line behind the truck";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, KeyHitch,
-    ::testing::Values(FarTrailer{"a metre short", {0, 0.32f, -6.6f}, 0}, FarTrailer{"14 m behind", {0, 0.32f, -19.6f}, 0},
-                      FarTrailer{"40 m behind", {0, 0.32f, -45.6f}, 0},
-                      FarTrailer{"14 m off to the side, across", {14, 0.32f, -8}, 90},
-                      FarTrailer{"ahead of the truck, facing it", {0, 0.32f, 14}, 180},
-                      FarTrailer{"14 m behind, the truck rolling on", {0, 0.32f, -19.6f}, 0, 3}));
+INSTANTIATE_TEST_SUITE_P(Distances, KeyHitch,
+                         ::testing::Values(FarTrailer{"a metre short", {0, 0.32f, -6.6f}, 0},
+                                           FarTrailer{"14 m behind", {0, 0.32f, -19.6f}, 0},
+                                           FarTrailer{"40 m behind", {0, 0.32f, -45.6f}, 0},
+                                           FarTrailer{"14 m off to the side, across", {14, 0.32f, -8}, 90},
+                                           FarTrailer{"ahead of the truck, facing it", {0, 0.32f, 14}, 180},
+                                           FarTrailer{"14 m behind, the truck rolling on", {0, 0.32f, -19.6f}, 0, 3}));
 
 }  // namespace
 }  // namespace wt

@@ -44,7 +44,7 @@ public:
     void OnTriggerExit(Collider&) override { ++exits; }
 };
 
-constexpr int kStepsIn2s = 100;  // of 0.02 s
+constexpr int kStepsIn2s = 100;          // of 0.02 s
 const Vector3 kZoneCentre{0, 0, -2.5f};  // behind the truck, local to it
 
 void ExpectSameRotation(const Quaternion& a, const Quaternion& b, const std::string& what) {
@@ -149,7 +149,8 @@ protected:
         return done();
     }
     void Drive(Vector3 velocity, int steps) {
-        DriveUntil(velocity, [] { return false; }, steps);
+        DriveUntil(
+            velocity, [] { return false; }, steps);
     }
     // Backs the truck until the hitch point comes into the zone, then one step
     // more: the first step in which it stays.

@@ -105,8 +105,8 @@ TEST_P(TraficLightSchedule, OneRedPhaseCountedFromStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneStates, TraficLightSchedule,
-                         ::testing::Values(kGreen, kRed, Lamps{true, true, true, true}, Lamps{false, false, false, false},
-                                           Lamps{true, false, false, true}));
+                         ::testing::Values(kGreen, kRed, Lamps{true, true, true, true},
+                                           Lamps{false, false, false, false}, Lamps{true, false, false, true}));
 
 // A light switched on later counts from its own start, not the level's.
 TEST_F(TrafficScene, LightStartedLaterCountsFromItsStart) {
@@ -181,17 +181,16 @@ TEST_P(ArrowHeading, FacesTheTargetHorizontally) {
     ExpectNear(arrow->up(), Vector3(0, 1, 0), "up");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, ArrowHeading,
-    ::testing::Values(
-        Heading{"LevelAlongX", {0, 0, 0}, {0, 0, 0}, {10, 0, 0}, {1, 0, 0}},
-        Heading{"LevelBehind", {0, 0, 0}, {0, 0, 0}, {0, 0, -5}, {0, 0, -1}},
-        Heading{"HighAbove", {0, 0, 0}, {0, 0, 0}, {3, 500, 4}, {0.6f, 0, 0.8f}},
-        Heading{"FarBelow", {0, 0, 0}, {0, 0, 0}, {-4, -80, 3}, {-0.8f, 0, 0.6f}},
-        // A tilted, turned and moved parent changes nothing in world terms.
-        Heading{"UnderTurnedParent", {5, 2, 5}, {0, 90, 0}, {5, 3, 12}, {0, 0, 1}},
-        Heading{"UnderTiltedParent", {0, 0, 0}, {30, 45, 10}, {-20, 7, 0}, {-1, 0, 0}}),
-    [](const ::testing::TestParamInfo<Heading>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Targets, ArrowHeading,
+                         ::testing::Values(Heading{"LevelAlongX", {0, 0, 0}, {0, 0, 0}, {10, 0, 0}, {1, 0, 0}},
+                                           Heading{"LevelBehind", {0, 0, 0}, {0, 0, 0}, {0, 0, -5}, {0, 0, -1}},
+                                           Heading{"HighAbove", {0, 0, 0}, {0, 0, 0}, {3, 500, 4}, {0.6f, 0, 0.8f}},
+                                           Heading{"FarBelow", {0, 0, 0}, {0, 0, 0}, {-4, -80, 3}, {-0.8f, 0, 0.6f}},
+                                           // A tilted, turned and moved parent changes nothing in world terms.
+                                           Heading{"UnderTurnedParent", {5, 2, 5}, {0, 90, 0}, {5, 3, 12}, {0, 0, 1}},
+                                           Heading{
+                                               "UnderTiltedParent", {0, 0, 0}, {30, 45, 10}, {-20, 7, 0}, {-1, 0, 0}}),
+                         [](const ::testing::TestParamInfo<Heading>& info) { return info.param.name; });
 
 TEST_F(TrafficScene, ArrowFollowsAMovingTargetEvenWhilePaused) {
     Load({Arrow("Arrow", "Goal"), Point("Goal", {0, 0, 10})});

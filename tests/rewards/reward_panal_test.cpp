@@ -41,10 +41,9 @@ TEST(RewardPanalNames, AnOfferIsNamedByADecimalNumberInTheSixteenBitRange) {
     const struct {
         const char* name;
         std::optional<int> number;
-    } cases[] = {{"1", 1},         {"0", 0},          {"007", 7},           {"32767", 32767},      {"-32768", -32768},
-                 {"32768", {}},    {"-32769", {}},    {"", {}},             {"+1", {}},            {" 1", {}},
-                 {"1 ", {}},       {"1a", {}},        {"0x1", {}},          {"Gold", {}},          {"-", {}},
-                 {"1.0", {}},      {"99999999999", {}}};
+    } cases[] = {{"1", 1},       {"0", 0},     {"007", 7}, {"32767", 32767}, {"-32768", -32768}, {"32768", {}},
+                 {"-32769", {}}, {"", {}},     {"+1", {}}, {" 1", {}},       {"1 ", {}},         {"1a", {}},
+                 {"0x1", {}},    {"Gold", {}}, {"-", {}},  {"1.0", {}},      {"99999999999", {}}};
     for (const auto& c : cases) EXPECT_EQ(RewardPanal::DashboardNumber(c.name), c.number) << '"' << c.name << '"';
 }
 

@@ -68,8 +68,10 @@ TEST_P(SliderStops, TheZoneUnderTheHandleSetsTheMultiplier) {
     EXPECT_EQ(Prefs::GetInt("NewCash", -1), c.newCash);
     EXPECT_EQ(anim.CasdReward, c.newCash);
     EXPECT_TRUE(log.Contains(std::to_string(c.value)));
-    if (c.log) EXPECT_EQ(log.Count(c.log), 1u);
-    else EXPECT_FALSE(log.Mentions("reward   "));
+    if (c.log)
+        EXPECT_EQ(log.Count(c.log), 1u);
+    else
+        EXPECT_FALSE(log.Mentions("reward   "));
     // No video: nothing is paid.
     EXPECT_EQ(Prefs::GetInt("Cash", 0), 0);
 }
@@ -82,9 +84,9 @@ TEST_F(SliderAnimTest, ThePictureFollowsTheZonesAndKeepsItsLastAtTheEnds) {
     const struct {
         int value;
         const AssetRef<Sprite>* picture;
-    } cases[] = {{1, &anim.Green},   {15, &anim.Green},  {16, &anim.Yellow}, {32, &anim.Yellow}, {33, &anim.Red},
-                 {68, &anim.Red},    {69, &anim.Yellow}, {85, &anim.Yellow}, {86, &anim.Green},  {99, &anim.Green},
-                 {100, &anim.Green}, {0, &anim.Green}};
+    } cases[] = {{1, &anim.Green},  {15, &anim.Green}, {16, &anim.Yellow}, {32, &anim.Yellow},
+                 {33, &anim.Red},   {68, &anim.Red},   {69, &anim.Yellow}, {85, &anim.Yellow},
+                 {86, &anim.Green}, {99, &anim.Green}, {100, &anim.Green}, {0, &anim.Green}};
     anim.Is_Slider = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -4,8 +4,8 @@
 #include "platform/core/object_ops.h"
 #include "platform/prefs/prefs.h"
 #include "platform/sdk/sdk.h"
-#include "platform/system/local_http_server.h"
 #include "platform/system/env_guard.h"
+#include "platform/system/local_http_server.h"
 #include "platform/system/reachability.h"
 #include "services/appreview.h"
 
@@ -38,8 +38,8 @@ TEST_F(AdsManagerTest, AnalyticsIsSetUpAtStartBeforeAnyConsent) {
     EXPECT_TRUE(log.Contains("Set user properties."));
     std::vector<std::string> kinds;
     for (const auto& j : AnalyticsLines()) kinds.push_back(j["type"].get<std::string>() + ":" + j.value("name", ""));
-    EXPECT_EQ(kinds, (std::vector<std::string>{"collection:", "user_property:sign_up_method", "user_id:",
-                                               "session_timeout:", "event:after start"}));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"collection:", "user_property:sign_up_method",
+                                               "user_id:", "session_timeout:", "event:after start"}));
     const auto lines = AnalyticsLines();
     EXPECT_EQ(lines[1]["value"], "Google");
     EXPECT_EQ(lines[3]["seconds"], 1800);
@@ -174,7 +174,8 @@ TEST_F(AdsManagerTest, ARewardedVideoClosedEarlyAnswersNothing) {
     EXPECT_TRUE(answers.got.empty());
     EXPECT_EQ(AnalyticsEventNames(), std::vector<std::string>{});
     // The mobile ads side only reloads.
-    EXPECT_TRUE(RunUntil([&] { return Controller().rewarded.rewardedAd && Controller().rewarded.rewardedAd->CanShowAd(); }));
+    EXPECT_TRUE(
+        RunUntil([&] { return Controller().rewarded.rewardedAd && Controller().rewarded.rewardedAd->CanShowAd(); }));
 }
 
 TEST_F(AdsManagerTest, AMediationInterstitialShownAndClosedLoadsTwiceASecondLater) {
@@ -222,7 +223,8 @@ TEST_F(AdsManagerTest, ImpressionEventsCarryTheRevenueAsTextOrNothing) {
         const auto& p = line["params"];
         std::vector<std::string> keys;
         for (auto& [k, v] : p.items()) keys.push_back(k);
-        EXPECT_EQ(keys, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "currency", "value"}));
+        EXPECT_EQ(keys, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "currency",
+                                                  "value"}));
         EXPECT_EQ(p["ad_platform"], "ironSource");
         EXPECT_EQ(p["currency"], "USD");
         EXPECT_EQ(p["ad_format"], "interstitial");
@@ -258,9 +260,15 @@ TEST_F(AdsManagerTest, ConsentFailuresAndRefusalKeepAdsOffAndAnalyticsOn) {
         LogLevel level;
     };
     const Case cases[] = {
-        {"update fails", {{"updateError", "Consent information unavailable"}}, {"Consent information unavailable"}, LogLevel::Error},
+        {"update fails",
+         {{"updateError", "Consent information unavailable"}},
+         {"Consent information unavailable"},
+         LogLevel::Error},
         {"form fails", {{"formError", "Form could not load"}}, {"Consent Error:Form could not load"}, LogLevel::Info},
-        {"refused", {{"answer", "refused"}}, {"Consent CanRequestAds:False", "Consent Status:Obtained"}, LogLevel::Info},
+        {"refused",
+         {{"answer", "refused"}},
+         {"Consent CanRequestAds:False", "Consent Status:Obtained"},
+         LogLevel::Info},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -337,8 +345,8 @@ TEST_F(AdsManagerTest, OnlyTheLatestInternetCheckIsAnswered) {
     ASSERT_EQ(engine.scheduler().RunningCount(ads), otherRoutines + 2);  // both wait on their request
     server.Release();
     // Both requests come back and both checks end; only the second answers.
-    ASSERT_TRUE(RunUntilAnswered(
-        [&] { return !second.got.empty() && engine.scheduler().RunningCount(ads) == otherRoutines; }));
+    ASSERT_TRUE(
+        RunUntilAnswered([&] { return !second.got.empty() && engine.scheduler().RunningCount(ads) == otherRoutines; }));
     EXPECT_EQ(server.connections(), 2);
     EXPECT_EQ(second.got, std::vector<bool>{true});
     EXPECT_TRUE(first.got.empty());

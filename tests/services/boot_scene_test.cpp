@@ -25,8 +25,9 @@ protected:
         std::filesystem::copy(std::filesystem::path(WT_SOURCE_DIR) / "content/sprites", dir / "content/sprites",
                               std::filesystem::copy_options::recursive);
         WriteFile(dir / "content/scenes/next.json", R"({"objects": [{"name": "Menu"}]})");
-        WriteFile(dir / "content/scenes.json",
-                  R"({"scenes": [{"name": "Boot", "file": "scenes/boot.json"}, {"name": "MainMenu", "file": "scenes/next.json"}]})");
+        WriteFile(
+            dir / "content/scenes.json",
+            R"({"scenes": [{"name": "Boot", "file": "scenes/boot.json"}, {"name": "MainMenu", "file": "scenes/next.json"}]})");
         previousRoot_ = Content::Root();
         Content::SetRoot(dir / "content");
         ASSERT_TRUE(engine.scenes().LoadList(dir / "content/scenes.json"));

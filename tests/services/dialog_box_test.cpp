@@ -80,7 +80,8 @@ TEST_F(DialogBoxTest, EachVariantLaysItselfOut) {
         {"two buttons, no picture", "No", "Read this", false, true, true, -150, 150, 0},
         {"one button with instruction", "", "Read this", false, true, false, 0, 150, 0},
         {"one button, no instruction", "", "", false, false, false, 0, 150, 0},
-        {"none negative text with instruction: two buttons", std::nullopt, "Read this", false, true, true, -150, 150, 0},
+        {"none negative text with instruction: two buttons", std::nullopt, "Read this", false, true, true, -150, 150,
+         0},
         {"instruction empty ignores the negative text", "No", "", false, false, false, 0, 150, 0},
         {"two buttons with a picture keep the template layout", "No", "Read this", true, true, true, -120, 200, 120},
         {"one button with a picture is still centred", "", "Read this", true, true, false, 0, 200, 120},
@@ -111,7 +112,8 @@ TEST_F(DialogBoxTest, EachVariantLaysItselfOut) {
         // The full variant from the façade has no bottom line; the one-button variants leave the template's.
         EXPECT_EQ(Shown(d, "BottomLine"), c.negativeShown ? false : true);
         if (c.withPicture) {
-            EXPECT_EQ(d->transform()->Find("Picture")->gameObject()->GetComponent<RectTransform>()->sizeDelta, Vector2(64, 48));
+            EXPECT_EQ(d->transform()->Find("Picture")->gameObject()->GetComponent<RectTransform>()->sizeDelta,
+                      Vector2(64, 48));
         }
     }
     EXPECT_FALSE(templ->gameObject()->activeSelf());  // the template itself is never touched

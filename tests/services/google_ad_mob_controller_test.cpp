@@ -127,7 +127,9 @@ TEST_F(ControllerTest, InterstitialEventsAreHeardOnlyOnceItIsShown) {
     log.Clear();
     // Loaded and replaced without a show: no handler ever heard it.
     Controller().RequestAndLoadInterstitialAd();
-    ASSERT_TRUE(RunUntil([&] { return Controller().interstitial.interstitialAd && Controller().interstitial.interstitialAd->CanShowAd(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return Controller().interstitial.interstitialAd && Controller().interstitial.interstitialAd->CanShowAd();
+    }));
     EXPECT_EQ(log.Count("Interstitial ad recorded an impression."), 0u);
     Controller().ShowInterstitialAd();
     ASSERT_TRUE(RunUntil([&] { return log.Contains("Interstitial ad recorded an impression."); }));
@@ -135,12 +137,15 @@ TEST_F(ControllerTest, InterstitialEventsAreHeardOnlyOnceItIsShown) {
     EXPECT_TRUE(log.Contains("Interstitial ad full screen content opened."));
     bool paid = false;
     for (const auto& line : log.Lines())
-        paid = paid || (line.text.rfind("Interstitial ad paid ", 0) == 0 && line.text.find(" USD.") != std::string::npos);
+        paid =
+            paid || (line.text.rfind("Interstitial ad paid ", 0) == 0 && line.text.find(" USD.") != std::string::npos);
     EXPECT_TRUE(paid);
     CloseFullScreenAd("Interstitial");
     ASSERT_TRUE(RunUntil([&] { return log.Contains("Interstitial ad full screen content closed."); }));
     EXPECT_EQ(Controller().interstitial.interstitialAd, nullptr);  // released, the next one loading
-    ASSERT_TRUE(RunUntil([&] { return Controller().interstitial.interstitialAd && Controller().interstitial.interstitialAd->CanShowAd(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return Controller().interstitial.interstitialAd && Controller().interstitial.interstitialAd->CanShowAd();
+    }));
 }
 
 TEST_F(ControllerTest, AFullScreenAdvertThatFailsToOpenIsLoggedAndReloaded) {
@@ -148,10 +153,14 @@ TEST_F(ControllerTest, AFullScreenAdvertThatFailsToOpenIsLoggedAndReloaded) {
     ASSERT_EQ(sdks->Configure({{"failToOpen", 1}, {"errors", {"Ad failed to show"}}}), "");
     log.Clear();
     facade->Intersitial();
-    ASSERT_TRUE(RunUntil([&] { return log.Contains("Interstitial ad failed to open full screen content with error : Ad failed to show"); }));
-    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "Interstitial ad failed to open full screen content with error : Ad failed to show"));
+    ASSERT_TRUE(RunUntil([&] {
+        return log.Contains("Interstitial ad failed to open full screen content with error : Ad failed to show");
+    }));
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error,
+                               "Interstitial ad failed to open full screen content with error : Ad failed to show"));
     EXPECT_TRUE(OverlayPanels() == std::vector<std::string>{"Banner"});
-    ASSERT_TRUE(RunUntil([&] { return log.Count("Loading the interstitial ad.") >= 1 && Controller().interstitial.interstitialAd; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return log.Count("Loading the interstitial ad.") >= 1 && Controller().interstitial.interstitialAd; }));
 }
 
 TEST_F(ControllerTest, TheRewardReachesTheFacadeBeforeTheNextVideoLoads) {

@@ -35,15 +35,16 @@ ServicesTest::~ServicesTest() {
 void ServicesTest::StartSdks(const nlohmann::json& patch) {
     AdsConfig config;
     // Fast and certain unless a test says otherwise.
-    const std::string why = config.Apply({{"seed", 7},
-                                          {"latency", 0.3},
-                                          {"fill", 1},
-                                          {"seconds", {{"interstitial", 0.5}, {"rewarded", 0.5}, {"appOpen", 0.5}, {"review", 0.5}}},
-                                          {"revenueChance", 1},
-                                          {"errors", {"No fill"}},
-                                          {"testDeviceId", "00112233445566778899AABBCCDDEEFF"},
-                                          {"keyword", "test"},
-                                          {"storeUrlPrefix", "https://store.example"}});
+    const std::string why =
+        config.Apply({{"seed", 7},
+                      {"latency", 0.3},
+                      {"fill", 1},
+                      {"seconds", {{"interstitial", 0.5}, {"rewarded", 0.5}, {"appOpen", 0.5}, {"review", 0.5}}},
+                      {"revenueChance", 1},
+                      {"errors", {"No fill"}},
+                      {"testDeviceId", "00112233445566778899AABBCCDDEEFF"},
+                      {"keyword", "test"},
+                      {"storeUrlPrefix", "https://store.example"}});
     ASSERT_EQ(why, "");
     ASSERT_EQ(config.Apply(patch), "");
     sdks = std::make_unique<LocalSdks>(config, dir.path(), engine.mainThread());

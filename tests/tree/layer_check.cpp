@@ -94,8 +94,10 @@ LayerTable ReadLayerTable(const fs::path& doc, Problems& problems) {
             if (!item.empty() && item != "—" && item != "-") may.insert(item);
         }
     }
-    if (!seen) problems.push_back(doc.generic_string() + ": no line \"" + kBegin + "\"");
-    else if (!closed) problems.push_back(doc.generic_string() + ": no line \"" + kEnd + "\" after the layer table");
+    if (!seen)
+        problems.push_back(doc.generic_string() + ": no line \"" + kBegin + "\"");
+    else if (!closed)
+        problems.push_back(doc.generic_string() + ": no line \"" + kEnd + "\" after the layer table");
     return table;
 }
 

@@ -39,10 +39,13 @@ public:
         Write("src/platform/core/object.h", "#pragma once\n");
         Write("src/platform/core/CMakeLists.txt", "add_library(core STATIC object.cpp)\n");
         Write("src/platform/ui/button.h", "#pragma once\n#include \"platform/core/object.h\"\n");
-        Write("src/platform/ui/CMakeLists.txt", "add_library(ui STATIC x.cpp)\ntarget_link_libraries(ui PUBLIC core SDL2::SDL2)\n");
-        Write("src/level/game.cpp", "#include \"level/game.h\"\n#include \"platform/ui/button.h\"\n#include <vector>\n");
+        Write("src/platform/ui/CMakeLists.txt",
+              "add_library(ui STATIC x.cpp)\ntarget_link_libraries(ui PUBLIC core SDL2::SDL2)\n");
+        Write("src/level/game.cpp",
+              "#include \"level/game.h\"\n#include \"platform/ui/button.h\"\n#include <vector>\n");
         Write("src/level/game.h", "#pragma once\n#include \"platform/core/object.h\"\n");
-        Write("src/level/CMakeLists.txt", "add_library(level STATIC game.cpp)\ntarget_link_libraries(level PUBLIC\n  core ui)\n");
+        Write("src/level/CMakeLists.txt",
+              "add_library(level STATIC game.cpp)\ntarget_link_libraries(level PUBLIC\n  core ui)\n");
     }
     ~Tree() {
         std::error_code ec;
@@ -90,29 +93,23 @@ TEST(LayerCheck, EachBreachIsNamedWithItsFileAndLine) {
         {"an include that names nothing",
          [](Tree& f) { f.Write("src/level/game.h", "#pragma once\n#include \"level/gone.h\"\n"); },
          "src/level/game.h:2: includes \"level/gone.h\", which is no file under src/"},
-        {"a folder the table leaves out",
-         [](Tree& f) { f.Write("src/rewards/cash.h", "#pragma once\n"); },
+        {"a folder the table leaves out", [](Tree& f) { f.Write("src/rewards/cash.h", "#pragma once\n"); },
          "layer table: src/rewards has no row"},
         {"a library linking what its row forbids",
-         [](Tree& f) {
-             f.Write("src/platform/ui/CMakeLists.txt", "target_link_libraries(ui PUBLIC core level)\n");
-         },
+         [](Tree& f) { f.Write("src/platform/ui/CMakeLists.txt", "target_link_libraries(ui PUBLIC core level)\n"); },
          "src/platform/ui/CMakeLists.txt:1: ui links level (level is not in platform/ui's row"},
         {"a library linking less than its row",
          [](Tree& f) { f.Write("src/level/CMakeLists.txt", "target_link_libraries(level PUBLIC core)\n"); },
          "src/level/CMakeLists.txt: level does not link ui (platform/ui is in its row"},
         {"a cycle in the table",
-         [](Tree& f) {
-             f.Write("docs/architecture.md", Replaced(Tree::kTable, "| — |", "| `level` |"));
-         },
+         [](Tree& f) { f.Write("docs/architecture.md", Replaced(Tree::kTable, "| — |", "| `level` |")); },
          "layer table: a cycle: "},
         {"a row the table cannot read",
          [](Tree& f) {
              f.Write("docs/architecture.md", "\n" + Replaced(Tree::kTable, "| `level`", "level: core\n| `level`"));
          },
          "docs/architecture.md:7: not a row of the layer table: level: core"},
-        {"a doc without the table",
-         [](Tree& f) { f.Write("docs/architecture.md", "# Layers\n"); },
+        {"a doc without the table", [](Tree& f) { f.Write("docs/architecture.md", "# Layers\n"); },
          "no line \"<!-- layer table: begin -->\""},
     };
     for (const Case& c : cases) {

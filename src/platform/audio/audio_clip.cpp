@@ -43,7 +43,8 @@ AudioFormat ReadFormat(std::string_view fmt, const auto& fail) {
 
 AudioClip::AudioClip(std::string path, AudioFormat format, std::vector<uint8_t> samples)
     : path_(std::move(path)), format_(format), samples_(std::move(samples)) {
-    const size_t fileFrameBytes = static_cast<size_t>(format_.channels) * static_cast<size_t>(format_.bitsPerSample / 8);
+    const size_t fileFrameBytes =
+        static_cast<size_t>(format_.channels) * static_cast<size_t>(format_.bitsPerSample / 8);
     frames_ = fileFrameBytes ? samples_.size() / fileFrameBytes : 0;
     samples_.resize(frames_ * fileFrameBytes);  // a partial frame at the end is not played
     if (format_.bitsPerSample == 24) {
@@ -90,8 +91,10 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view b, const std::str
                            std::to_string(b.size() - body));
             throw fail("it is cut short inside its \"" + std::string(id) + "\" chunk");
         }
-        if (id == "fmt ") format = ReadFormat(b.substr(body, size), fail);
-        else if (id == "data") data = b.substr(body, size);
+        if (id == "fmt ")
+            format = ReadFormat(b.substr(body, size), fail);
+        else if (id == "data")
+            data = b.substr(body, size);
         at = body + size + (size & 1);  // chunks are padded to an even length
     }
     if (!format) throw fail("it has no \"fmt \" chunk");

@@ -37,7 +37,9 @@ public:
     // samples are widened to 32 (SDL's audio streams have no 24-bit format).
     const std::vector<uint8_t>& samples() const { return samples_; }
     int streamBitsPerSample() const { return format_.bitsPerSample == 24 ? 32 : format_.bitsPerSample; }
-    size_t frameBytes() const { return static_cast<size_t>(format_.channels) * static_cast<size_t>(streamBitsPerSample() / 8); }
+    size_t frameBytes() const {
+        return static_cast<size_t>(format_.channels) * static_cast<size_t>(streamBitsPerSample() / 8);
+    }
 
 private:
     std::string path_;

@@ -15,9 +15,12 @@ constexpr size_t kFeedFrames = 4096;
 
 SDL_AudioFormat StreamFormat(int bitsPerSample) {
     switch (bitsPerSample) {
-        case 8: return AUDIO_U8;
-        case 16: return AUDIO_S16LSB;
-        default: return AUDIO_S32LSB;  // 24-bit clips are widened to 32 when made
+        case 8:
+            return AUDIO_U8;
+        case 16:
+            return AUDIO_S16LSB;
+        default:
+            return AUDIO_S32LSB;  // 24-bit clips are widened to 32 when made
     }
 }
 
@@ -37,8 +40,8 @@ VoiceId Mixer::Play(const VoiceRequest& r) {
     const AudioClip& clip = *r.clip;
     std::lock_guard hold(lock_);
     std::unique_ptr<_SDL_AudioStream, StreamFree> stream(
-        SDL_NewAudioStream(StreamFormat(clip.streamBitsPerSample()), static_cast<Uint8>(clip.channels()), clip.frequency(),
-                           AUDIO_F32SYS, 2, outputRate_));
+        SDL_NewAudioStream(StreamFormat(clip.streamBitsPerSample()), static_cast<Uint8>(clip.channels()),
+                           clip.frequency(), AUDIO_F32SYS, 2, outputRate_));
     if (!stream) return kNoVoice;
     voices_.push_back({nextId_, r.clip, Level(r.volume), r.loop && !r.oneShot, std::move(stream)});
     return nextId_++;
@@ -79,7 +82,8 @@ void Mixer::Feed(Voice& v) {
     const AudioClip& clip = *v.clip;
     const size_t frameBytes = clip.frameBytes();
     const size_t count = std::min(kFeedFrames, clip.frames() - v.fed);
-    SDL_AudioStreamPut(v.stream.get(), clip.samples().data() + v.fed * frameBytes, static_cast<int>(count * frameBytes));
+    SDL_AudioStreamPut(v.stream.get(), clip.samples().data() + v.fed * frameBytes,
+                       static_cast<int>(count * frameBytes));
     v.fed += count;
     if (v.fed < clip.frames()) return;
     if (v.loop) {

@@ -58,8 +58,10 @@ struct FieldTraits<AssetRef<T>> {
         r.asset = Assets::Load<T>(r.path);
     }
     static void ToJson(const AssetRef<T>& r, Json& out) {
-        if (r.asset) JsonSetText(out, r.path);
-        else JsonSetNull(out);
+        if (r.asset)
+            JsonSetText(out, r.path);
+        else
+            JsonSetNull(out);
     }
     static void Remap(AssetRef<T>&, const RefRemapper&) {}
 };

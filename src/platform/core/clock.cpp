@@ -10,7 +10,7 @@ namespace wt {
 namespace {
 // Tolerance for accumulated rounding, far below any frame's length.
 constexpr double kEpsilon = 1e-7;
-}
+}  // namespace
 
 int Clock::BeginFrame(double unscaledSeconds) {
     if (!(unscaledSeconds >= 0)) unscaledSeconds = 0;

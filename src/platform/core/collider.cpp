@@ -25,8 +25,13 @@ namespace {
 void DeliverToBoth(Collider& a, Collider& b, void (Component::*handler)(Collider&)) {
     Ref<Collider> ra(&a), rb(&b);
     // Either side may be destroyed by what the other side's handlers do.
-    ToEveryComponent(a, [&](Component& c) { if (rb) (c.*handler)(*rb); });
-    if (ra) ToEveryComponent(b, [&](Component& c) { if (ra) (c.*handler)(*ra); });
+    ToEveryComponent(a, [&](Component& c) {
+        if (rb) (c.*handler)(*rb);
+    });
+    if (ra)
+        ToEveryComponent(b, [&](Component& c) {
+            if (ra) (c.*handler)(*ra);
+        });
 }
 
 }  // namespace

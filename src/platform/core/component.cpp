@@ -47,7 +47,9 @@ void Component::InvokeRepeating(const std::string& method, float delay, float re
 
 void Component::CancelInvoke() { Engine::Get().scheduler().CancelInvoke(*this, nullptr); }
 void Component::CancelInvoke(const std::string& method) { Engine::Get().scheduler().CancelInvoke(*this, &method); }
-bool Component::IsInvoking(const std::string& method) const { return Engine::Get().scheduler().IsInvoking(*this, method); }
+bool Component::IsInvoking(const std::string& method) const {
+    return Engine::Get().scheduler().IsInvoking(*this, method);
+}
 
 bool Component::CallMethod(const std::string& method, const MethodArg& arg) {
     const TypeDesc* d = DescOf(*this);

@@ -38,8 +38,9 @@ Content::Found Content::Locate(const fs::path& executable, const char* environme
         return {{}, std::string("WORKTRUCK_CONTENT names ") + environment + ", which is not a folder"};
     }
     if (executable.empty())
-        return {{}, "no content folder: the game cannot tell where it was started from; give it with --content DIR "
-                    "or WORKTRUCK_CONTENT"};
+        return {{},
+                "no content folder: the game cannot tell where it was started from; give it with --content DIR "
+                "or WORKTRUCK_CONTENT"};
     const fs::path folder = executable.parent_path();
     const fs::path installed = (folder / WT_CONTENT_FROM_BINDIR).lexically_normal();
     if (IsFolder(installed)) return {installed, {}};
@@ -47,9 +48,10 @@ Content::Found Content::Locate(const fs::path& executable, const char* environme
         if (IsFolder(source)) return {source, {}};
         return {{}, "no content folder: the build tree names " + source.string() + ", which is not a folder"};
     }
-    return {{}, "no content folder: " + installed.string() +
-                    " is not there and the game is not in a build tree; give it with --content DIR or "
-                    "WORKTRUCK_CONTENT"};
+    return {{},
+            "no content folder: " + installed.string() +
+                " is not there and the game is not in a build tree; give it with --content DIR or "
+                "WORKTRUCK_CONTENT"};
 }
 
 fs::path Content::Root() {

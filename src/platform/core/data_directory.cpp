@@ -31,8 +31,9 @@ std::filesystem::path DataDirectoryFrom(const char* xdgDataHome, const char* hom
     const char* base = Absolute(home) ? home : Absolute(userHome) ? userHome : nullptr;
     if (base) return std::filesystem::path(base) / ".local" / "share" / "worktruck";
     if (problem)
-        *problem = "no folder for the player's data: neither XDG_DATA_HOME nor HOME names an absolute folder, "
-                   "and the user database gives no absolute home folder";
+        *problem =
+            "no folder for the player's data: neither XDG_DATA_HOME nor HOME names an absolute folder, "
+            "and the user database gives no absolute home folder";
     return {};
 }
 

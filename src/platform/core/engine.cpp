@@ -135,8 +135,10 @@ void Engine::RunDestructions() {
     for (auto& p : due) {
         std::shared_ptr<Object> o = p.target.lock();
         if (!o || !o->IsAlive()) continue;
-        if (auto* go = dynamic_cast<GameObject*>(o.get())) Lifecycle::DestroyNow(*go);
-        else if (auto* c = dynamic_cast<Component*>(o.get())) Lifecycle::DestroyNow(*c);
+        if (auto* go = dynamic_cast<GameObject*>(o.get()))
+            Lifecycle::DestroyNow(*go);
+        else if (auto* c = dynamic_cast<Component*>(o.get()))
+            Lifecycle::DestroyNow(*c);
     }
 }
 

@@ -54,7 +54,8 @@ void FieldTraits<Quaternion>::ToJson(const Quaternion& q, Json& out) {
 
 void FieldTraits<Color>::FromJson(Color& c, const Json& j, FieldLoader&) {
     if (j.is_string()) {
-        if (!ParseColor(j.get<std::string>(), c)) throw FieldError("colour " + j.dump() + " is not #rrggbb or #rrggbbaa");
+        if (!ParseColor(j.get<std::string>(), c))
+            throw FieldError("colour " + j.dump() + " is not #rrggbb or #rrggbbaa");
         return;
     }
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ThrowFieldType("\"#rrggbb\" or [r, g, b, a]", j);

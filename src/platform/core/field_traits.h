@@ -25,16 +25,16 @@ template <class T, class G>
 T* ComponentOn(G* go) {
     return go->template GetComponent<T>();
 }
-}  // namespace detail  // unsupported field type: no specialisation
+}  // namespace detail
 
 // Enum fields read and write their names; register them with WT_ENUM_NAMES.
 template <class E>
 struct EnumTraits;
 
-#define WT_ENUM_NAMES(E, ...)                                                     \
-    template <>                                                                   \
-    struct wt::EnumTraits<E> {                                                    \
-        static constexpr std::pair<const char*, E> entries[] = {__VA_ARGS__};     \
+#define WT_ENUM_NAMES(E, ...)                                                 \
+    template <>                                                               \
+    struct wt::EnumTraits<E> {                                                \
+        static constexpr std::pair<const char*, E> entries[] = {__VA_ARGS__}; \
     }
 
 // The registered component name of a type, or its C++ name.
@@ -127,7 +127,8 @@ private:
         static const auto names = [] {
             constexpr auto& entries = EnumTraits<E>::entries;
             std::array<EnumName, std::size(entries)> out{};
-            for (size_t i = 0; i < out.size(); ++i) out[i] = {entries[i].first, static_cast<int64_t>(entries[i].second)};
+            for (size_t i = 0; i < out.size(); ++i)
+                out[i] = {entries[i].first, static_cast<int64_t>(entries[i].second)};
             return out;
         }();
         return names;
@@ -155,9 +156,12 @@ struct FieldTraits<Ref<T>> {
     }
     static void ToJson(const Ref<T>& r, Json& out) {
         T* t = r.Get();
-        if (!t) JsonSetNull(out);
-        else if constexpr (std::is_same_v<T, GameObject>) JsonSetText(out, t->Path());
-        else JsonSetText(out, t->gameObject()->Path());
+        if (!t)
+            JsonSetNull(out);
+        else if constexpr (std::is_same_v<T, GameObject>)
+            JsonSetText(out, t->Path());
+        else
+            JsonSetText(out, t->gameObject()->Path());
     }
     static void Remap(Ref<T>& r, const RefRemapper& map) {
         if (T* t = r.Get()) r = dynamic_cast<T*>(map(t));
@@ -192,8 +196,9 @@ struct FieldTraits<std::vector<E>> {
         JsonSetList(out);
         for (const auto& e : v) Item::ToJson(e, JsonAppend(out));
     }
-    static void Targets(const std::vector<E>& v, std::vector<Object*>& out)
-        requires requires(const E& e) { Item::Targets(e, out); }
+    static void Targets(const std::vector<E>& v, std::vector<Object*>& out) requires requires(const E& e) {
+        Item::Targets(e, out);
+    }
     {
         for (const auto& e : v) Item::Targets(e, out);
     }

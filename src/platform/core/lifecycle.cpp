@@ -30,8 +30,10 @@ std::vector<GameObject*> Children(const GameObject& go) {
 void Lifecycle::Refresh(GameObject& go) {
     const bool now = go.alive_ && !go.destroyPending_ && go.activeSelf_ && go.scene_ && ParentActive(go);
     if (now == go.activeInHierarchy_) return;
-    if (now) Activate(go);
-    else Deactivate(go);
+    if (now)
+        Activate(go);
+    else
+        Deactivate(go);
 }
 
 void Lifecycle::Activate(GameObject& go) {
@@ -99,8 +101,10 @@ void Lifecycle::SetEnabled(Component& c, bool enabled) {
     c.enabled_ = enabled;
     GameObject* go = c.owner_;
     if (!go || !go->activeInHierarchy_ || !c.alive_) return;
-    if (enabled && !c.onEnableCalled_) Enable(c);
-    else if (!enabled && c.onEnableCalled_) Disable(c);
+    if (enabled && !c.onEnableCalled_)
+        Enable(c);
+    else if (!enabled && c.onEnableCalled_)
+        Disable(c);
 }
 
 std::shared_ptr<GameObject> Lifecycle::Detach(GameObject& go) {
@@ -108,8 +112,10 @@ std::shared_ptr<GameObject> Lifecycle::Detach(GameObject& go) {
     auto take = [&](std::vector<std::shared_ptr<GameObject>>& list) {
         list.erase(std::remove(list.begin(), list.end(), self), list.end());
     };
-    if (Transform* p = go.transform_->parent_) take(p->children_);
-    else if (go.scene_) take(go.scene_->roots_);
+    if (Transform* p = go.transform_->parent_)
+        take(p->children_);
+    else if (go.scene_)
+        take(go.scene_->roots_);
     go.transform_->parent_ = nullptr;
     return self;
 }

@@ -34,7 +34,9 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) { Set(target); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) { Set(other.Get()); }
+    Ref(const Ref<U>& other) {
+        Set(other.Get());
+    }
 
     T* Get() const {
         if (!raw_ || token_.expired() || !static_cast<const Object*>(raw_)->IsAlive()) return nullptr;
@@ -55,8 +57,10 @@ public:
 private:
     void Set(T* target) {
         raw_ = target;
-        if (target) token_ = static_cast<Object*>(target)->weak_from_this();
-        else token_.reset();
+        if (target)
+            token_ = static_cast<Object*>(target)->weak_from_this();
+        else
+            token_.reset();
     }
     T* raw_ = nullptr;
     std::weak_ptr<Object> token_;

@@ -71,10 +71,14 @@ GameObject* Place(const GameObject& original, Transform* parent, const Vector3* 
         t.localPosition = parent ? parent->InverseTransformPoint(pos) : pos;
         t.localRotation = parent ? glm::normalize(glm::inverse(parent->rotation()) * rot) : rot;
     };
-    if (position) setWorld(*position, rotation ? *rotation : IdentityRotation());
-    else if (keepWorldPose) setWorld(original.transform()->position(), original.transform()->rotation());
-    if (parent) Lifecycle::AddChild(*parent, root);
-    else Lifecycle::AddRoot(Engine::Get().activeScene(), root);
+    if (position)
+        setWorld(*position, rotation ? *rotation : IdentityRotation());
+    else if (keepWorldPose)
+        setWorld(original.transform()->position(), original.transform()->rotation());
+    if (parent)
+        Lifecycle::AddChild(*parent, root);
+    else
+        Lifecycle::AddRoot(Engine::Get().activeScene(), root);
     Lifecycle::Refresh(*raw);
     return raw;
 }
@@ -84,8 +88,10 @@ GameObject* Place(const GameObject& original, Transform* parent, const Vector3* 
 GameObject* CreateGameObject(std::string name, Transform* parent) {
     auto go = std::make_shared<GameObject>(std::move(name));
     GameObject* raw = go.get();
-    if (parent) Lifecycle::AddChild(*parent, go);
-    else Lifecycle::AddRoot(Engine::Get().activeScene(), go);
+    if (parent)
+        Lifecycle::AddChild(*parent, go);
+    else
+        Lifecycle::AddRoot(Engine::Get().activeScene(), go);
     Lifecycle::Refresh(*raw);
     return raw;
 }
@@ -111,7 +117,8 @@ void DontDestroyOnLoad(GameObject* go) {
     if (!go || !go->IsAlive()) return;
     Engine& engine = Engine::Get();
     GameObject* root = go->transform()->root()->gameObject();
-    if (root != go) Log::Warning("DontDestroyOnLoad applies to root objects; keeping {} with its root {}", go->name, root->name);
+    if (root != go)
+        Log::Warning("DontDestroyOnLoad applies to root objects; keeping {} with its root {}", go->name, root->name);
     if (root->scene() == &engine.persistentScene()) return;
     std::shared_ptr<GameObject> self = Lifecycle::Detach(*root);
     Lifecycle::AddRoot(engine.persistentScene(), self);

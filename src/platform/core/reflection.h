@@ -142,9 +142,7 @@ public:
         m.name = std::move(name);
         if constexpr (sizeof...(A) == 0) {
             m.arg = ArgKind::None;
-            m.call = [fn](Component& c, const MethodArg&) {
-                Run(c, [&] { return (static_cast<T&>(c).*fn)(); });
-            };
+            m.call = [fn](Component& c, const MethodArg&) { Run(c, [&] { return (static_cast<T&>(c).*fn)(); }); };
         } else {
             using Arg = std::remove_cvref_t<typename FirstArg<A...>::type>;
             m.arg = KindOf<Arg>();
@@ -168,22 +166,31 @@ private:
     // A method returning a routine is started on the component.
     template <class F>
     static void Run(Component& c, F&& f) {
-        if constexpr (std::is_void_v<decltype(f())>) f();
-        else c.StartRoutine(f());
+        if constexpr (std::is_void_v<decltype(f())>)
+            f();
+        else
+            c.StartRoutine(f());
     }
     template <class Arg>
     static constexpr ArgKind KindOf() {
-        if constexpr (std::is_same_v<Arg, int>) return ArgKind::Int;
-        else if constexpr (std::is_same_v<Arg, float>) return ArgKind::Float;
-        else if constexpr (std::is_same_v<Arg, bool>) return ArgKind::Bool;
-        else if constexpr (std::is_same_v<Arg, std::string>) return ArgKind::Text;
-        else static_assert(sizeof(Arg) == 0, "reflected method argument must be int, float, bool or std::string");
+        if constexpr (std::is_same_v<Arg, int>)
+            return ArgKind::Int;
+        else if constexpr (std::is_same_v<Arg, float>)
+            return ArgKind::Float;
+        else if constexpr (std::is_same_v<Arg, bool>)
+            return ArgKind::Bool;
+        else if constexpr (std::is_same_v<Arg, std::string>)
+            return ArgKind::Text;
+        else
+            static_assert(sizeof(Arg) == 0, "reflected method argument must be int, float, bool or std::string");
     }
     TypeDesc& desc_;
 };
 
 template <class T>
-concept Describable = requires(TypeInfo<T>& t) { T::Describe(t); };
+concept Describable = requires(TypeInfo<T>& t) {
+    T::Describe(t);
+};
 
 template <class T>
 const TypeDesc& TypeRegistry::Register(std::string name) {

@@ -17,7 +17,7 @@ namespace wt {
 struct RoutineWait {
     enum class Kind { None, Frame, GameTime, RealTime, Operation, Condition, Child };
     Kind kind = Kind::None;
-    double until = 0;      // GameTime / RealTime
+    double until = 0;        // GameTime / RealTime
     int64_t sinceFrame = 0;  // never resumes in the frame it suspended in
     AsyncOperationPtr operation;
     std::function<bool()> condition;

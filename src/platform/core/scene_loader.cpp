@@ -33,8 +33,10 @@ public:
         GameObject* found = nullptr;
         if (currentBase_ && (path.empty() || path[0] != '/')) {
             GameObject* base = currentBase_->built;
-            if (path.empty() || path == ".") found = base;
-            else if (Transform* t = base->transform()->Find(path)) found = t->gameObject();
+            if (path.empty() || path == ".")
+                found = base;
+            else if (Transform* t = base->transform()->Find(path))
+                found = t->gameObject();
         } else {
             found = FindAbsolute(path);
         }
@@ -57,8 +59,10 @@ private:
     }
 
     void Error(SceneBuild& out, std::string text) {
-        if (out.errors.size() < kMaxErrors) out.errors.push_back(std::move(text));
-        else if (out.errors.size() == kMaxErrors) out.errors.push_back("(more errors not shown)");
+        if (out.errors.size() < kMaxErrors)
+            out.errors.push_back(std::move(text));
+        else if (out.errors.size() == kMaxErrors)
+            out.errors.push_back("(more errors not shown)");
     }
 
     std::shared_ptr<GameObject> Create(NodeData& spec, Transform* parent, SceneBuild& out) {

@@ -119,8 +119,8 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int index) {
 
 std::string SceneManager::Activate(SceneBuild build, const std::string& name, int index, const std::string& file) {
     if (!build.ok()) {
-        std::string text = "scene \"" + name + "\" (" + file + ") did not load; keeping the current scene:\n" +
-                           build.ErrorText();
+        std::string text =
+            "scene \"" + name + "\" (" + file + ") did not load; keeping the current scene:\n" + build.ErrorText();
         Log::Error(text);
         return text;
     }
@@ -162,8 +162,8 @@ void SceneManager::EndOfFrame() {
             op->result = {};  // its objects never joined a scene; dropped here, on the main thread
             op->Finish("scene \"" + op->sceneName + "\" was superseded by a later load");
         } else if (!op->result.ok()) {
-            std::string text = Activate(std::move(op->result), op->sceneName, op->buildIndex,
-                                        list_[op->buildIndex].file);
+            std::string text =
+                Activate(std::move(op->result), op->sceneName, op->buildIndex, list_[op->buildIndex].file);
             op->Finish(text);
         } else if (op->allowSceneActivation.load()) {
             Activate(std::move(op->result), op->sceneName, op->buildIndex, list_[op->buildIndex].file);
@@ -182,7 +182,9 @@ bool Scenes::Load(int index) { return Engine::Get().scenes().LoadScene(index); }
 std::shared_ptr<SceneLoadOperation> Scenes::LoadAsync(std::string_view name) {
     return Engine::Get().scenes().LoadSceneAsync(name);
 }
-std::shared_ptr<SceneLoadOperation> Scenes::LoadAsync(int index) { return Engine::Get().scenes().LoadSceneAsync(index); }
+std::shared_ptr<SceneLoadOperation> Scenes::LoadAsync(int index) {
+    return Engine::Get().scenes().LoadSceneAsync(index);
+}
 std::string Scenes::ActiveName() { return Engine::Get().activeScene().name(); }
 int Scenes::ActiveIndex() { return Engine::Get().activeScene().buildIndex(); }
 int Scenes::Count() { return static_cast<int>(Engine::Get().scenes().list().size()); }

@@ -62,20 +62,26 @@ void Scheduler::StopAll(const Component& owner) {
 }
 
 size_t Scheduler::RunningCount(const Component& owner) const {
-    return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(),
-                                             [&](const Task& t) { return t.owner == &owner && !t.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(tasks_.begin(), tasks_.end(), [&](const Task& t) { return t.owner == &owner && !t.stopped; }));
 }
 
 bool Scheduler::Ready(const RoutineWait& w) const {
     if (clock_.frameCount() <= w.sinceFrame) return false;
     switch (w.kind) {
         case RoutineWait::Kind::None:
-        case RoutineWait::Kind::Frame: return true;
-        case RoutineWait::Kind::GameTime: return clock_.timePrecise() + kEpsilon >= w.until;
-        case RoutineWait::Kind::RealTime: return clock_.unscaledTimePrecise() + kEpsilon >= w.until;
-        case RoutineWait::Kind::Operation: return !w.operation || w.operation->isDone();
-        case RoutineWait::Kind::Condition: return !w.condition || w.condition();
-        case RoutineWait::Kind::Child: return false;
+        case RoutineWait::Kind::Frame:
+            return true;
+        case RoutineWait::Kind::GameTime:
+            return clock_.timePrecise() + kEpsilon >= w.until;
+        case RoutineWait::Kind::RealTime:
+            return clock_.unscaledTimePrecise() + kEpsilon >= w.until;
+        case RoutineWait::Kind::Operation:
+            return !w.operation || w.operation->isDone();
+        case RoutineWait::Kind::Condition:
+            return !w.condition || w.condition();
+        case RoutineWait::Kind::Child:
+            return false;
     }
     return true;
 }
@@ -145,8 +151,8 @@ void Scheduler::Compact() {
 }
 
 void Scheduler::Invoke(Component& owner, const std::string& method, float delay, float repeatRate) {
-    delayed_.push_back({nextSeq_++, &owner, Ref<Component>(&owner), method, clock_.timePrecise() + std::max(0.f, delay),
-                        repeatRate});
+    delayed_.push_back(
+        {nextSeq_++, &owner, Ref<Component>(&owner), method, clock_.timePrecise() + std::max(0.f, delay), repeatRate});
 }
 
 void Scheduler::CancelInvoke(const Component& owner, const std::string* method) {
@@ -173,13 +179,15 @@ void Scheduler::RunDelayedCalls() {
         if (it == delayed_.end() || it->cancelled) continue;
         Component* c = it->ownerRef.Get();
         const std::string method = it->method;
-        if (it->repeatRate > 0) it->due += it->repeatRate;  // stays unless the call cancels it
-        else it->cancelled = true;
+        if (it->repeatRate > 0)
+            it->due += it->repeatRate;  // stays unless the call cancels it
+        else
+            it->cancelled = true;
         if (c) c->CallMethod(method);
     }
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
-                                  [](const Delayed& d) { return d.cancelled || !d.ownerRef; }),
-                   delayed_.end());
+    delayed_.erase(
+        std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return d.cancelled || !d.ownerRef; }),
+        delayed_.end());
 }
 
 }  // namespace wt

@@ -89,7 +89,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.f);
-        for (int i = 0; i < 3; ++i) localScale[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : worldScale[i];
+        for (int i = 0; i < 3; ++i)
+            localScale[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : worldScale[i];
     }
     Lifecycle::Refresh(*go);
 }
@@ -115,8 +116,9 @@ Transform* Transform::Find(std::string_view relativePath) const {
 
 int Transform::GetSiblingIndex() const {
     const GameObject* go = gameObject();
-    const std::vector<std::shared_ptr<GameObject>>* list =
-        parent_ ? &parent_->children_ : go->scene() ? &go->scene()->roots() : nullptr;
+    const std::vector<std::shared_ptr<GameObject>>* list = parent_       ? &parent_->children_
+                                                           : go->scene() ? &go->scene()->roots()
+                                                                         : nullptr;
     if (!list) return 0;
     for (size_t i = 0; i < list->size(); ++i)
         if ((*list)[i].get() == go) return static_cast<int>(i);
@@ -125,8 +127,9 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     GameObject* go = gameObject();
-    std::vector<std::shared_ptr<GameObject>>* list =
-        parent_ ? &parent_->children_ : go->scene() ? &go->scene()->roots_ : nullptr;
+    std::vector<std::shared_ptr<GameObject>>* list = parent_       ? &parent_->children_
+                                                     : go->scene() ? &go->scene()->roots_
+                                                                   : nullptr;
     if (!list) return;
     auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == go; });
     if (it == list->end()) return;

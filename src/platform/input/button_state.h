@@ -19,11 +19,14 @@ public:
     // A device event, applied in arrival order.
     void Apply(bool down) {
         if (down) {
-            if (releaseNextFrame_) releaseNextFrame_ = false;
-            else if (!held_) held_ = wentDown_ = true;
+            if (releaseNextFrame_)
+                releaseNextFrame_ = false;
+            else if (!held_)
+                held_ = wentDown_ = true;
         } else if (held_) {
             // A tap inside one frame must still be seen going down; it goes up next frame.
-            if (wentDown_) releaseNextFrame_ = true;
+            if (wentDown_)
+                releaseNextFrame_ = true;
             else {
                 held_ = false;
                 wentUp_ = true;

@@ -51,7 +51,8 @@ void InputSystem::ApplyTouch(const Event& e) {
 void InputSystem::BeginFrame() {
     for (auto& k : keys_) k.BeginFrame();
     pointerButton_.BeginFrame();
-    if (pointerTouch_ == 0 && !pointerButton_.held() && !pointerButton_.wentUp()) pointerIsTouch_ = pointerCancelled_ = false;
+    if (pointerTouch_ == 0 && !pointerButton_.held() && !pointerButton_.wentUp())
+        pointerIsTouch_ = pointerCancelled_ = false;
     touches_.BeginFrame();
     for (const Event& e : pending_) {
         if (e.kind == Event::Kind::Key) {

@@ -70,8 +70,8 @@ private:
     ButtonState pointerButton_;
     Vector2 pointerPosition_{0.f};
     TouchList touches_;
-    uint64_t pointerTouch_ = 0;  // the touch that is the pointer, while its finger is down
-    bool pointerIsTouch_ = false;  // also through the frame that shows its lift
+    uint64_t pointerTouch_ = 0;      // the touch that is the pointer, while its finger is down
+    bool pointerIsTouch_ = false;    // also through the frame that shows its lift
     bool pointerCancelled_ = false;  // until the frame after its up edge
     std::array<SmoothedAxis, kAxes.size()> axes_;
     std::array<std::optional<float>, kAxes.size()> overrides_;

@@ -7,13 +7,13 @@ namespace {
 
 // In enum order, so that a key's name is its index.
 constexpr std::array<std::string_view, kKeyCount> kNames = {
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
-    "Escape", "Space", "Return", "Backspace", "Tab",
-    "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
-    "LeftShift", "RightShift", "LeftControl",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "A",         "B",          "C",           "D",         "E",      "F",       "G",         "H",         "I",
+    "J",         "K",          "L",           "M",         "N",      "O",       "P",         "Q",         "R",
+    "S",         "T",          "U",           "V",         "W",      "X",       "Y",         "Z",         "Alpha0",
+    "Alpha1",    "Alpha2",     "Alpha3",      "Alpha4",    "Alpha5", "Alpha6",  "Alpha7",    "Alpha8",    "Alpha9",
+    "Escape",    "Space",      "Return",      "Backspace", "Tab",    "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
+    "LeftShift", "RightShift", "LeftControl", "F1",        "F2",     "F3",      "F4",        "F5",        "F6",
+    "F7",        "F8",         "F9",          "F10",       "F11",    "F12",
 };
 static_assert(kNames.back() == "F12");
 

@@ -14,9 +14,9 @@ namespace wt {
 enum class TouchPhase { Began, Moved, Ended };
 
 struct TouchPoint {
-    uint64_t id = 0;  // 0 is never a finger's (the mouse uses it beside the touches)
+    uint64_t id = 0;        // 0 is never a finger's (the mouse uses it beside the touches)
     Vector2 position{0.f};  // canvas pixels
-    ButtonState state;  // held while down; down and up edges of this frame
+    ButtonState state;      // held while down; down and up edges of this frame
 };
 
 class TouchList {

@@ -25,9 +25,7 @@ void PhysicsSystem::SetGravity(const Vector3& g) {
 
 bool PhysicsSystem::BoundsOf(const GameObject& go, BodyBounds& out) const { return world_->BoundsOf(go, out); }
 
-void PhysicsSystem::JointedTo(const GameObject& go, std::vector<BodyBounds>& out) const {
-    world_->JointedTo(go, out);
-}
+void PhysicsSystem::JointedTo(const GameObject& go, std::vector<BodyBounds>& out) const { world_->JointedTo(go, out); }
 
 bool PhysicsSystem::Sweep(const Vector3& from, const Vector3& to, float radius,
                           std::span<const GameObject* const> passBy, float& distance) const {

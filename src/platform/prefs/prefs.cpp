@@ -95,8 +95,7 @@ bool Prefs::HasKey(const std::string& key) { return State().values.contains(key)
 
 nlohmann::json Prefs::Dump() {
     nlohmann::json dump = nlohmann::json::object();  // std::map underneath: keys come out sorted
-    for (const auto& entry : State().values)
-        std::visit([&](const auto& v) { dump[entry.first] = v; }, entry.second);
+    for (const auto& entry : State().values) std::visit([&](const auto& v) { dump[entry.first] = v; }, entry.second);
     return dump;
 }
 

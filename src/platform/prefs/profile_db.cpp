@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -59,7 +59,8 @@ Refusal FromSqlite(sqlite3* db, int rc) {
 // On a file that passed the checks, a statement that does not prepare means the
 // prefs table is missing or shaped differently.
 Refusal FromPrepare(sqlite3* db, int rc) {
-    if ((rc & 0xff) == SQLITE_ERROR) return {true, fmt::format("its prefs table is missing or not as expected: {}", sqlite3_errmsg(db))};
+    if ((rc & 0xff) == SQLITE_ERROR)
+        return {true, fmt::format("its prefs table is missing or not as expected: {}", sqlite3_errmsg(db))};
     return FromSqlite(db, rc);
 }
 
@@ -85,9 +86,12 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 const char* TypeName(int sqliteType) {
     switch (sqliteType) {
-        case SQLITE_FLOAT: return "a real number";
-        case SQLITE_BLOB: return "a blob";
-        case SQLITE_NULL: return "NULL";
+        case SQLITE_FLOAT:
+            return "a real number";
+        case SQLITE_BLOB:
+            return "a blob";
+        case SQLITE_NULL:
+            return "NULL";
     }
     return "of an unknown type";
 }
@@ -120,7 +124,8 @@ std::optional<Refusal> CheckOurs(sqlite3* db) {
     SqliteStatement version = FirstRow(db, "PRAGMA user_version", rc);
     if (rc != SQLITE_ROW) return FromSqlite(db, rc);
     if (const auto format = sqlite3_column_int64(version.get(), 0); format != kFormatVersion)
-        return Refusal{true, fmt::format("it is in profile format {}; this game reads format {}", format, kFormatVersion)};
+        return Refusal{true,
+                       fmt::format("it is in profile format {}; this game reads format {}", format, kFormatVersion)};
     return std::nullopt;
 }
 
@@ -138,7 +143,8 @@ std::optional<Refusal> LoadRows(sqlite3* db, sqlite3_stmt* select, const fs::pat
             case SQLITE_INTEGER: {
                 const sqlite3_int64 number = sqlite3_column_int64(select, 1);
                 if (number < INT_MIN || number > INT_MAX)
-                    Log::Warning("profile {}: skipped \"{}\": {} is out of range for an integer value", path.string(), key, number);
+                    Log::Warning("profile {}: skipped \"{}\": {} is out of range for an integer value", path.string(),
+                                 key, number);
                 else
                     values.insert_or_assign(std::move(key), static_cast<int>(number));
                 break;
@@ -147,8 +153,8 @@ std::optional<Refusal> LoadRows(sqlite3* db, sqlite3_stmt* select, const fs::pat
                 values.insert_or_assign(std::move(key), ColumnText(select, 1));
                 break;
             default:
-                Log::Warning("profile {}: skipped \"{}\": its value is {}, not an integer or a text", path.string(), key,
-                             TypeName(type));
+                Log::Warning("profile {}: skipped \"{}\": its value is {}, not an integer or a text", path.string(),
+                             key, TypeName(type));
         }
     }
     if (rc != SQLITE_DONE) return FromSqlite(db, rc);
@@ -159,8 +165,10 @@ std::optional<Refusal> LoadRows(sqlite3* db, sqlite3_stmt* select, const fs::pat
 std::string FileUri(const fs::path& path, const char* query) {
     std::string uri = "file:";
     for (const char c : path.string()) {
-        if (c == '?' || c == '#' || c == '%') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-        else uri += c;
+        if (c == '?' || c == '#' || c == '%')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
     }
     return uri + "?" + query;
 }
@@ -173,7 +181,8 @@ sqlite3* OpenConnection(const fs::path& path, Access access, int& rc) {
             break;
         // Reading a write-ahead-logged file needs its -shm beside it: it works when that is already there.
         case Access::ReadOnly:
-            rc = sqlite3_open_v2(FileUri(path, "mode=ro").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            rc = sqlite3_open_v2(FileUri(path, "mode=ro").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 nullptr);
             break;
         // With no way to create the -shm (a full or read-only file system), the main file alone; it
         // holds everything once the game has closed the profile properly.
@@ -225,7 +234,8 @@ Attempt TryOpen(const fs::path& path, PrefMap& values, Access access = Access::R
     if (!writing) return Opened{std::move(db), {}};
 
     SqliteStatement mode = FirstRow(raw, "PRAGMA journal_mode=WAL", rc);
-    if (const std::string modeName = rc == SQLITE_ROW ? ColumnText(mode.get(), 0) : sqlite3_errmsg(raw); modeName != "wal")
+    if (const std::string modeName = rc == SQLITE_ROW ? ColumnText(mode.get(), 0) : sqlite3_errmsg(raw);
+        modeName != "wal")
         Log::Warning("profile {}: could not switch to write-ahead logging ({}); writes still reach the file at once",
                      path.string(), modeName);
     mode.reset();
@@ -250,7 +260,8 @@ ProfileDb::ProfileDb(fs::path path, SqliteConnection db, SqliteStatement upsert)
 
 std::unique_ptr<ProfileDb> ProfileDb::Open(const fs::path& path, PrefMap& values) {
     auto unusable = [&](const std::string& reason) {
-        Log::Error("profile {} cannot be used ({}); this session's values are kept in memory only", path.string(), reason);
+        Log::Error("profile {} cannot be used ({}); this session's values are kept in memory only", path.string(),
+                   reason);
         values.clear();
         return std::unique_ptr<ProfileDb>();
     };
@@ -267,9 +278,11 @@ std::unique_ptr<ProfileDb> ProfileDb::Open(const fs::path& path, PrefMap& values
     if (const auto* refusal = std::get_if<Refusal>(&attempt)) {
         // Another copy of the game holding the file may be writing it: not a file to read behind its back.
         const bool locked = refusal->code == SQLITE_BUSY || refusal->code == SQLITE_LOCKED;
-        if (!refusal->setAside) return locked ? unusable(refusal->reason) : OpenForReading(path, values, refusal->reason);
+        if (!refusal->setAside)
+            return locked ? unusable(refusal->reason) : OpenForReading(path, values, refusal->reason);
         const fs::path moved = SetAside(path, ec);
-        if (moved.empty()) return unusable(fmt::format("{}; it could not be moved aside: {}", refusal->reason, ec.message()));
+        if (moved.empty())
+            return unusable(fmt::format("{}; it could not be moved aside: {}", refusal->reason, ec.message()));
         Log::Warning("profile {} could not be read ({}); moved it to {}; starting a fresh profile", path.string(),
                      refusal->reason, moved.string());
         attempt = TryOpen(path, values);
@@ -295,7 +308,8 @@ std::unique_ptr<ProfileDb> ProfileDb::OpenForReading(const fs::path& path, PrefM
             readError = refusal->reason;
             continue;
         }
-        Log::Error("profile {} cannot be saved ({}); its values are read and saving is tried again", path.string(), why);
+        Log::Error("profile {} cannot be saved ({}); its values are read and saving is tried again", path.string(),
+                   why);
         std::unique_ptr<ProfileDb> db(new ProfileDb(path, {}, {}));
         db->problem_ = why;
         return db;

@@ -71,7 +71,8 @@ void BillboardEffect::Emit(float time, const Vector3& origin, const Quaternion& 
                 b.color.a *= 1.f - 0.7f * phase;
                 b.size *= 1.f + phase;
                 break;
-            case BillboardStyle::Glow: break;
+            case BillboardStyle::Glow:
+                break;
         }
         out.push_back(b);
     }

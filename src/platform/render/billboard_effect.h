@@ -28,10 +28,10 @@ public:
     // Null draws a soft round spot.
     AssetRef<Texture> texture;
     int count = 16;
-    float size = 0.5f;       // metres across, at birth
-    float speed = 2;         // metres per second along the up axis
-    float spread = 0.5f;     // metres per second sideways, at most
-    float lifetime = 1.5f;   // seconds
+    float size = 0.5f;      // metres across, at birth
+    float speed = 2;        // metres per second along the up axis
+    float spread = 0.5f;    // metres per second sideways, at most
+    float lifetime = 1.5f;  // seconds
 
     // The particles at `time` seconds, in world space; `origin` and `up` are the object's (interpolated) pose.
     void Emit(float time, const Vector3& origin, const Quaternion& rotation, const Vector3& scale,

@@ -90,8 +90,10 @@ void Camera::SwitchView() {
                 skipped = true;
             }
     if (skipped) return;
-    if (view == CameraView::Chase) view = CameraView::Cockpit;
-    else if (view == CameraView::Cockpit) view = CameraView::Chase;
+    if (view == CameraView::Chase)
+        view = CameraView::Cockpit;
+    else if (view == CameraView::Cockpit)
+        view = CameraView::Chase;
     settled_ = false;
 }
 
@@ -136,8 +138,10 @@ Vector3 Camera::KeepClear(const Vector3& look, const Vector3& free, bool snap, f
     if (obstacles.solids->Sweep(look, free, kEyeRadius, obstacles.passBy, hit))
         allowed = std::clamp(hit - kEyeMargin, std::min(kNearestEye, length), length);
     // In at once, so that the inside of a wall is never seen; out again gently.
-    if (!pulledIn_ || snap || !(dt > 0) || allowed <= reach_) reach_ = allowed;
-    else reach_ = Eased(reach_, allowed, kEaseOutStiffness, dt);
+    if (!pulledIn_ || snap || !(dt > 0) || allowed <= reach_)
+        reach_ = allowed;
+    else
+        reach_ = Eased(reach_, allowed, kEaseOutStiffness, dt);
     // Within a millimetre of the free eye is back out: from there on it is the free eye exactly.
     pulledIn_ = reach_ < length - 1e-3f;
     if (!pulledIn_) return free;
@@ -166,8 +170,7 @@ void Camera::FrameRig(const Vector3& targetPosition, const Vector3& ahead, float
         // High enough that the sight line to the point looked at passes over the rig's rear top
         // edge: the view shows the rig's length, not just the back of its last body.
         if (rear > 0 && rear < wanted.distance) {
-            const float over =
-                wanted.lookHeight + (top + kRigClearance - wanted.lookHeight) * wanted.distance / rear;
+            const float over = wanted.lookHeight + (top + kRigClearance - wanted.lookHeight) * wanted.distance / rear;
             wanted.height = std::max(wanted.height, over);
         }
         wanted.height = std::max(wanted.height, top + kRigClearance);
@@ -196,7 +199,8 @@ void Camera::FrameRig(const Vector3& targetPosition, const Vector3& ahead, float
     framed_ = true;
 }
 
-Vector3 Camera::CockpitEye(const Vector3& targetPosition, const Quaternion& targetRotation, const FramedBox* own) const {
+Vector3 Camera::CockpitEye(const Vector3& targetPosition, const Quaternion& targetRotation,
+                           const FramedBox* own) const {
     Vector3 eye = cockpitOffset;
     if (!own) return eye;
     // A bus or a truck cab seats its driver at the front and high up; from the offset alone the eye

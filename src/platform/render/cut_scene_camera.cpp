@@ -29,10 +29,12 @@ void CutSceneCamera::Update() {
     if (elapsed_ >= duration) playing_ = false;
 }
 
-ChaseSpot CutSceneCamera::EndOfShot(const Camera* handBackTo) { return handBackTo ? handBackTo->clearedSpot() : ChaseSpot{}; }
+ChaseSpot CutSceneCamera::EndOfShot(const Camera* handBackTo) {
+    return handBackTo ? handBackTo->clearedSpot() : ChaseSpot{};
+}
 
-void CutSceneCamera::EyeAt(float t, const Vector3& targetPosition, const Quaternion& targetRotation, const ChaseSpot& end,
-                           Vector3& eye, Quaternion& rotation) const {
+void CutSceneCamera::EyeAt(float t, const Vector3& targetPosition, const Quaternion& targetRotation,
+                           const ChaseSpot& end, Vector3& eye, Quaternion& rotation) const {
     const float x = duration > 0 ? std::clamp(t / duration, 0.f, 1.f) : 1.f;
     // Eased in and out: the swing starts and settles gently.
     const float s = x * x * (3.f - 2.f * x);

@@ -18,7 +18,8 @@ bool Frustum::Intersects(const Bounds& local, const glm::mat4& model) const {
     const glm::vec3 c = glm::vec3(model * glm::vec4(local.centre(), 1.f));
     const glm::vec3 e = local.extents();
     const glm::vec3 ax = glm::vec3(model[0]) * e.x, ay = glm::vec3(model[1]) * e.y, az = glm::vec3(model[2]) * e.z;
-    const glm::vec3 world(std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+    const glm::vec3 world(std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+                          std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
                           std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z));
     for (const auto& p : planes_) {
         const float reach = std::fabs(p.x) * world.x + std::fabs(p.y) * world.y + std::fabs(p.z) * world.z;

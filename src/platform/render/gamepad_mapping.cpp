@@ -20,19 +20,30 @@ float PastDeadZone(float v, float dead) {
 
 std::optional<Key> KeyFromPadButton(SDL_GameControllerButton b) {
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: return Key::Return;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Return;
         case SDL_CONTROLLER_BUTTON_B:
         case SDL_CONTROLLER_BUTTON_BACK:
-        case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
-        case SDL_CONTROLLER_BUTTON_Y: return Key::C;
-        case SDL_CONTROLLER_BUTTON_X: return Key::Space;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::Q;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::E;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::UpArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::DownArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::LeftArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::RightArrow;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Key::C;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::Space;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Key::Q;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::E;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::UpArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::DownArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::LeftArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::RightArrow;
+        default:
+            return std::nullopt;
     }
 }
 

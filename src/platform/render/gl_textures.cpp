@@ -143,7 +143,8 @@ void GlTextures::ReadBorders() {
     bordersRead_ = true;
     constexpr const char* kBorders = "sprites/borders.json";
     if (const auto file = Content::Resolve(kBorders))
-        if (std::string e = LoadSpriteBorders(*file, kBorders, borders_); !e.empty()) Log::Error("{}; sprites draw unsliced", e);
+        if (std::string e = LoadSpriteBorders(*file, kBorders, borders_); !e.empty())
+            Log::Error("{}; sprites draw unsliced", e);
 }
 
 std::shared_ptr<Texture> GlTextures::DecodeSprite(const std::string& contentPath) {
@@ -182,7 +183,8 @@ const GlTexture* GlTextures::LoadedSprite(const std::string& contentPath) const 
 void GlTextures::LoadSprites(const std::vector<std::string>& paths) {
     std::vector<std::pair<std::string, std::shared_ptr<Texture>>> fresh;
     for (const std::string& p : paths)
-        if (!bySprite_.count(p) && std::none_of(fresh.begin(), fresh.end(), [&](const auto& f) { return f.first == p; }))
+        if (!bySprite_.count(p) &&
+            std::none_of(fresh.begin(), fresh.end(), [&](const auto& f) { return f.first == p; }))
             fresh.emplace_back(p, DecodeSprite(p));
     std::stable_sort(fresh.begin(), fresh.end(), [](const auto& a, const auto& b) {
         return (a.second ? a.second->height() : 0) > (b.second ? b.second->height() : 0);

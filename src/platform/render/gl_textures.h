@@ -20,7 +20,7 @@ namespace wt {
 
 struct GlTexture {
     GLuint id = 0;
-    int width = 0;   // the picture's pixels, not its page's
+    int width = 0;  // the picture's pixels, not its page's
     int height = 0;
     SpriteBorder border;  // sprites drawn sliced; none for the rest
     // The picture's place in its texture: uv0 at its upper left, uv1 at its lower right (v runs down the rows).

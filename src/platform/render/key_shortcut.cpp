@@ -13,7 +13,8 @@ struct FieldTraits<Key> {
         const std::string* name = JsonText(j);
         if (!name) ThrowFieldType("a key name (\"Escape\", \"Return\", \"T\")", j);
         const auto found = KeyFromName(*name);
-        if (!found) throw FieldError("unknown key \"" + *name + "\" (names as scripts write them: Escape, Return, T, UpArrow)");
+        if (!found)
+            throw FieldError("unknown key \"" + *name + "\" (names as scripts write them: Escape, Return, T, UpArrow)");
         k = *found;
     }
     static void ToJson(const Key& k, Json& out) { JsonSetText(out, std::string(KeyName(k))); }

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace wt {
 
 std::shared_ptr<Material> Material::Load(const std::filesystem::path& file, const std::string& contentPath) {

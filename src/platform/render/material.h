@@ -18,7 +18,8 @@ public:
     static constexpr const char* kMainTex = "_MainTex";
 
     Material() = default;
-    Material(Color color, std::shared_ptr<const Texture> mainTexture) : color_(color), mainTexture_(std::move(mainTexture)) {}
+    Material(Color color, std::shared_ptr<const Texture> mainTexture)
+        : color_(color), mainTexture_(std::move(mainTexture)) {}
 
     // Throws FieldError naming the file and the key for a broken material file.
     static std::shared_ptr<Material> Load(const std::filesystem::path& file, const std::string& contentPath);

@@ -47,7 +47,8 @@ std::string LoadSpriteBorders(const std::filesystem::path& file, const std::stri
     for (auto& [path, v] : j.items()) {
         if (path == "comment") continue;
         const bool ok = v.is_array() && v.size() == 4 && std::all_of(v.begin(), v.end(), inPixels);
-        if (!ok) return contentPath + ": \"" + path + "\" must be [left, bottom, right, top] in pixels, found " + v.dump();
+        if (!ok)
+            return contentPath + ": \"" + path + "\" must be [left, bottom, right, top] in pixels, found " + v.dump();
         out[path] = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
     }
     return {};

@@ -31,12 +31,16 @@ MeshData MakeRound(int segments, float bottom, float top) {
         const uint32_t centre = m.Add({{0, y, 0}, {0, ny, 0}, {0.5f, 0.5f}});
         for (int i = 0; i <= segments; ++i) {
             const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
-            m.Add({{std::cos(a) * r, y, std::sin(a) * r}, {0, ny, 0}, {0.5f + std::cos(a) * 0.5f, 0.5f + std::sin(a) * 0.5f}});
+            m.Add({{std::cos(a) * r, y, std::sin(a) * r},
+                   {0, ny, 0},
+                   {0.5f + std::cos(a) * 0.5f, 0.5f + std::sin(a) * 0.5f}});
         }
         for (int i = 0; i < segments; ++i) {
             const uint32_t a = centre + 1 + static_cast<uint32_t>(i);
-            if (ny > 0) m.Triangle(centre, a + 1, a);
-            else m.Triangle(centre, a, a + 1);
+            if (ny > 0)
+                m.Triangle(centre, a + 1, a);
+            else
+                m.Triangle(centre, a, a + 1);
         }
     };
     cap(h, top, 1);
@@ -97,8 +101,8 @@ MeshData MakeQuad() {
 
 MeshData MakeRamp() {
     MeshData m;
-    m.Quad({h, -h, -h}, {-h, -h, -h}, {-h, h, h}, {h, h, h});  // the slope
-    m.Quad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});    // the high end, facing +z
+    m.Quad({h, -h, -h}, {-h, -h, -h}, {-h, h, h}, {h, h, h});    // the slope
+    m.Quad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // the high end, facing +z
     m.Quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // underneath
     // The two triangular sides.
     const Vector3 px(1, 0, 0), nx(-1, 0, 0);
@@ -115,13 +119,20 @@ MeshData MakeRamp() {
 
 MeshData MakeShape(MeshShape shape) {
     switch (shape) {
-        case MeshShape::Box: return MakeBox();
-        case MeshShape::Cylinder: return MakeCylinder();
-        case MeshShape::Sphere: return MakeSphere();
-        case MeshShape::Plane: return MakePlane();
-        case MeshShape::Ramp: return MakeRamp();
-        case MeshShape::Cone: return MakeCone();
-        case MeshShape::Quad: return MakeQuad();
+        case MeshShape::Box:
+            return MakeBox();
+        case MeshShape::Cylinder:
+            return MakeCylinder();
+        case MeshShape::Sphere:
+            return MakeSphere();
+        case MeshShape::Plane:
+            return MakePlane();
+        case MeshShape::Ramp:
+            return MakeRamp();
+        case MeshShape::Cone:
+            return MakeCone();
+        case MeshShape::Quad:
+            return MakeQuad();
     }
     return MakeBox();
 }

@@ -13,8 +13,10 @@ RenderSystem::RenderSystem(Window& window) : window_(window) {
     target_ = std::make_unique<RenderTarget>();
     scene_ = std::make_unique<SceneRenderer>(*textures_);
     ui_ = std::make_unique<UiRenderer>(*textures_);
-    if (!scene_->error().empty()) error_ = scene_->error();
-    else if (!ui_->error().empty()) error_ = ui_->error();
+    if (!scene_->error().empty())
+        error_ = scene_->error();
+    else if (!ui_->error().empty())
+        error_ = ui_->error();
 }
 
 // The GL objects go while the context is still current.
@@ -50,8 +52,8 @@ void RenderSystem::Draw() {
     // How far game time has run past the last physics step, as a share of a step.
     const double sinceStep = clock.timePrecise() - static_cast<double>(clock.fixedTime());
     const float alpha = static_cast<float>(std::clamp(sinceStep / Clock::kFixedDeltaTime, 0.0, 1.0));
-    stats_.scene =
-        scene_->Draw(target_->framebuffer(), canvas_.width, canvas_.height, alpha, clock.unscaledDeltaTime(), clock.time());
+    stats_.scene = scene_->Draw(target_->framebuffer(), canvas_.width, canvas_.height, alpha, clock.unscaledDeltaTime(),
+                                clock.time());
     const UiPointer* pointer = engine->GetSystem<UiPointer>();
     glBindFramebuffer(GL_FRAMEBUFFER, target_->framebuffer());
     const std::vector<const Selectable*> held = pointer ? pointer->held() : std::vector<const Selectable*>{};

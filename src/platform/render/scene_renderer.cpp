@@ -2,9 +2,9 @@
 
 #include "platform/core/collider.h"
 #include "platform/core/engine.h"
-#include "platform/core/reflection.h"
 #include "platform/core/game_object.h"
 #include "platform/core/jointed_bodies.h"
+#include "platform/core/reflection.h"
 #include "platform/core/scene.h"
 #include "platform/core/solid_sweep.h"
 #include "platform/core/transform.h"
@@ -57,7 +57,8 @@ SceneRenderer::SceneRenderer(GlTextures& textures) : textures_(textures) {
                           depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment),
                           billboard_.Build("billboard", shaders::kBillboardVertex, shaders::kBillboardFragment)})
         if (!e.empty() && error_.empty()) error_ = e;
-    for (size_t i = 0; i < meshes_.size(); ++i) meshes_[i] = std::make_unique<GpuMesh>(MakeShape(static_cast<MeshShape>(i)));
+    for (size_t i = 0; i < meshes_.size(); ++i)
+        meshes_[i] = std::make_unique<GpuMesh>(MakeShape(static_cast<MeshShape>(i)));
     shadow_ = std::make_unique<ShadowMap>(kShadowSize);
     glGenVertexArrays(1, &billboardVao_);
     glGenBuffers(1, &billboardVbo_);
@@ -92,7 +93,8 @@ void SceneRenderer::Gather(float alpha) {
                     if (auto* r = dynamic_cast<MeshRenderer*>(comp))
                         items_.push_back({r->mesh, r->material.Get(), r->EffectiveColor(), r->castShadows,
                                           bodies_.DrawnMatrix(go, alpha)});
-                    else if (auto* e = dynamic_cast<BillboardEffect*>(comp)) effects_.push_back(e);
+                    else if (auto* e = dynamic_cast<BillboardEffect*>(comp))
+                        effects_.push_back(e);
                     else if (auto* cam = dynamic_cast<Camera*>(comp)) {
                         if (!camera_ || cam->depth > camera_->depth) camera_ = cam;
                     } else if (auto* shot = dynamic_cast<CutSceneCamera*>(comp)) {
@@ -133,12 +135,14 @@ void SceneRenderer::GatherColliderBoxes(GameObject& go, float alpha) {
         }
         if (!any) drawn = bodies_.DrawnMatrix(go, alpha);
         any = true;
-        const glm::mat4 model = drawn * glm::translate(glm::mat4(1.f), centre) * glm::scale(glm::mat4(1.f), glm::abs(size));
-        // Triggers (mission spots, finish lines) are see-through markers; solid boxes are the ground, walls and vehicles.
-        const Color colour = collider->isTrigger ? Color{1.f, 0.85f, 0.2f, 0.3f}
-                             : go.CompareTag("Player")  ? Color{0.95f, 0.55f, 0.1f, 1.f}
+        const glm::mat4 model =
+            drawn * glm::translate(glm::mat4(1.f), centre) * glm::scale(glm::mat4(1.f), glm::abs(size));
+        // Triggers (mission spots, finish lines) are see-through markers; solid boxes are the ground, walls and
+        // vehicles.
+        const Color colour = collider->isTrigger         ? Color{1.f, 0.85f, 0.2f, 0.3f}
+                             : go.CompareTag("Player")   ? Color{0.95f, 0.55f, 0.1f, 1.f}
                              : go.CompareTag("obstacle") ? Color{0.9f, 0.25f, 0.15f, 1.f}
-                                                          : Color{0.62f, 0.64f, 0.6f, 1.f};
+                                                         : Color{0.62f, 0.64f, 0.6f, 1.f};
         if (collider->isTrigger) markers_.push_back({items_.size(), glm::abs(size)});
         items_.push_back({MeshShape::Box, nullptr, colour, !collider->isTrigger, model});
     }
@@ -224,8 +228,9 @@ SceneRenderer::View SceneRenderer::MakeView(int w, int h, float alpha, float dt,
     v.forward = rot * Vector3(0, 0, 1);
     v.farPlane = farPlane;
     v.view = glm::lookAtLH(eye, eye + v.forward, rot * Vector3(0, 1, 0));
-    v.projection = glm::perspectiveLH_NO(glm::radians(std::clamp(fov, 1.f, 179.f)), static_cast<float>(w) / static_cast<float>(std::max(h, 1)),
-                                         nearPlane, farPlane);
+    v.projection =
+        glm::perspectiveLH_NO(glm::radians(std::clamp(fov, 1.f, 179.f)),
+                              static_cast<float>(w) / static_cast<float>(std::max(h, 1)), nearPlane, farPlane);
     v.viewProjection = v.projection * v.view;
     return v;
 }
@@ -260,7 +265,8 @@ glm::mat4 SceneRenderer::ShadowPass(const View& v, SceneStats& stats) {
     // Whole shadow-map texels only, so that shadows do not crawl as the eye moves.
     const float texel = 2.f * reach / static_cast<float>(shadow_->size());
     glm::vec4 origin = lightView * glm::vec4(0, 0, 0, 1);
-    const glm::vec2 snap(std::round(origin.x / texel) * texel - origin.x, std::round(origin.y / texel) * texel - origin.y);
+    const glm::vec2 snap(std::round(origin.x / texel) * texel - origin.x,
+                         std::round(origin.y / texel) * texel - origin.y);
     lightView = glm::translate(glm::mat4(1.f), glm::vec3(snap, 0)) * lightView;
     const glm::mat4 lightProj = glm::orthoLH_NO(-reach, reach, -reach, reach, 0.f, reach * 6.f);
     const glm::mat4 lightVp = lightProj * lightView;
@@ -284,7 +290,8 @@ glm::mat4 SceneRenderer::ShadowPass(const View& v, SceneStats& stats) {
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     // Clip space to the map's 0..1 texture and depth range.
-    const glm::mat4 bias = glm::translate(glm::mat4(1.f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.f), glm::vec3(0.5f));
+    const glm::mat4 bias =
+        glm::translate(glm::mat4(1.f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.f), glm::vec3(0.5f));
     return bias * lightVp;
 }
 
@@ -298,7 +305,8 @@ void SceneRenderer::MeshPass(const View& v, const glm::mat4& shadowMatrix, bool 
     glUniformMatrix4fv(mesh_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
     glUniformMatrix4fv(mesh_.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glUniform1f(mesh_.Uniform("uShadowOn"), shadowsOn ? 1.f : 0.f);
-    const Vector3 toSun = light_ ? -glm::normalize(light_->transform()->forward()) : glm::normalize(Vector3(0.3f, 1, -0.4f));
+    const Vector3 toSun =
+        light_ ? -glm::normalize(light_->transform()->forward()) : glm::normalize(Vector3(0.3f, 1, -0.4f));
     glUniform3fv(mesh_.Uniform("uToSun"), 1, glm::value_ptr(toSun));
     const Vector3 sun = light_ ? Rgb(light_->color, light_->intensity) : Vector3(0.8f);
     glUniform3fv(mesh_.Uniform("uSunColor"), 1, glm::value_ptr(sun));
@@ -312,8 +320,8 @@ void SceneRenderer::MeshPass(const View& v, const glm::mat4& shadowMatrix, bool 
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow_->texture());
     glActiveTexture(GL_TEXTURE0);
-    const GLint model = mesh_.Uniform("uModel"), normal = mesh_.Uniform("uNormalMatrix"), color = mesh_.Uniform("uColor"),
-                tiling = mesh_.Uniform("uTiling"), unlit = mesh_.Uniform("uUnlit");
+    const GLint model = mesh_.Uniform("uModel"), normal = mesh_.Uniform("uNormalMatrix"),
+                color = mesh_.Uniform("uColor"), tiling = mesh_.Uniform("uTiling"), unlit = mesh_.Uniform("uUnlit");
 
     std::vector<const Item*> transparent;
     auto draw = [&](const Item& it) {
@@ -327,7 +335,8 @@ void SceneRenderer::MeshPass(const View& v, const glm::mat4& shadowMatrix, bool 
         const Vector2 t = mat ? mat->tiling() : Vector2(1.f);
         glUniform2f(tiling, t.x, t.y);
         glUniform1f(unlit, mat && mat->unlit() ? 1.f : 0.f);
-        glBindTexture(GL_TEXTURE_2D, mat && mat->mainTexture() ? textures_.ForTexture(*mat->mainTexture()) : textures_.white());
+        glBindTexture(GL_TEXTURE_2D,
+                      mat && mat->mainTexture() ? textures_.ForTexture(*mat->mainTexture()) : textures_.white());
         mesh.Draw();
         ++stats.drawCalls;
         stats.triangles += static_cast<long>(mesh.triangles());
@@ -338,8 +347,10 @@ void SceneRenderer::MeshPass(const View& v, const glm::mat4& shadowMatrix, bool 
             ++stats.culled;
             continue;
         }
-        if (it.color.a < 0.999f) transparent.push_back(&it);
-        else draw(it);
+        if (it.color.a < 0.999f)
+            transparent.push_back(&it);
+        else
+            draw(it);
     }
     if (transparent.empty()) return;
     // Far to near, so that nearer glass covers farther glass.
@@ -381,16 +392,20 @@ void SceneRenderer::BillboardPass(const View& v, float alpha, float time, SceneS
         if (parts.empty()) continue;
         for (const Billboard& b : parts) {
             const Vector3 rx = right * (b.size * 0.5f), ry = up * (b.size * 0.5f);
-            const Vector3 corners[4] = {b.position - rx - ry, b.position + rx - ry, b.position + rx + ry, b.position - rx + ry};
+            const Vector3 corners[4] = {b.position - rx - ry, b.position + rx - ry, b.position + rx + ry,
+                                        b.position - rx + ry};
             const Vector2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
             for (int k : {0, 1, 2, 0, 2, 3})
-                verts.insert(verts.end(), {corners[k].x, corners[k].y, corners[k].z, uvs[k].x, uvs[k].y, b.color.r, b.color.g,
-                                           b.color.b, b.color.a});
+                verts.insert(verts.end(), {corners[k].x, corners[k].y, corners[k].z, uvs[k].x, uvs[k].y, b.color.r,
+                                           b.color.g, b.color.b, b.color.a});
         }
-        if (e->additive()) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        if (e->additive())
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glBindTexture(GL_TEXTURE_2D, e->texture ? textures_.ForTexture(*e->texture.Get()) : textures_.softSpot());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(),
+                     GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size() / 9));
         ++stats.drawCalls;
         stats.triangles += static_cast<long>(parts.size() * 2);

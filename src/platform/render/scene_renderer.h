@@ -16,9 +16,9 @@
 #include "platform/core/component.h"
 
 #include <array>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace wt {
@@ -109,7 +109,7 @@ private:
     };
     std::unordered_map<const void*, Box> boxes_;
     Camera* camera_ = nullptr;
-    CutSceneCamera* shot_ = nullptr;  // the latest cut-scene shot still playing
+    CutSceneCamera* shot_ = nullptr;   // the latest cut-scene shot still playing
     std::vector<BodyBounds> jointed_;  // kept between frames for their storage
     std::vector<FramedBox> rig_;
     std::vector<const GameObject*> passBy_;  // the followed object and its rig, for the eye's sweep

@@ -25,7 +25,8 @@ std::shared_ptr<Texture> Texture::Decode(const std::filesystem::path& file, cons
     if (!px) {
         // stb leaves no reason for some damaged files.
         const char* why = stbi_failure_reason();
-        throw FieldError("\"" + contentPath + "\" is not a picture that can be read: " + (why ? why : "its data is damaged"));
+        throw FieldError("\"" + contentPath +
+                         "\" is not a picture that can be read: " + (why ? why : "its data is damaged"));
     }
     std::vector<uint8_t> rgba(px, px + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     stbi_image_free(px);

@@ -20,7 +20,9 @@ struct UiRect {
     Vector2 size{0.f};
     Vector2 max() const { return min + size; }
     Vector2 centre() const { return min + size * 0.5f; }
-    bool Contains(Vector2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+    bool Contains(Vector2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
 };
 
 // How an element's rotations (its own and its parents', each about its pivot) carry a point of its

@@ -56,8 +56,10 @@ void UiPointer::BeginFrame() {
         if (t.state.wentDown()) {
             Selectable* s = ControlAt(t.position);
             Ref<Selectable> control = (s && Usable(*s)) ? s : nullptr;
-            if (mine != presses_.end()) mine->control = control;
-            else mine = presses_.insert(presses_.end(), Press{t.id, control});
+            if (mine != presses_.end())
+                mine->control = control;
+            else
+                mine = presses_.insert(presses_.end(), Press{t.id, control});
         }
         if (mine == presses_.end()) continue;
         Selectable* held = mine->control.Get();

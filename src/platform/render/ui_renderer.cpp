@@ -78,15 +78,16 @@ void UiRenderer::DrawElement(GameObject& go, const UiPlace& place, const std::ve
     const Selectable* control = go.GetComponent<Selectable>();
     const bool usable = !control || (control->enabled() && control->interactable);
     const Image* image = go.GetComponent<Image>();
-    const bool down = (control && std::find(held.begin(), held.end(), control) != held.end()) ||
-                      (image && image->heldLook);
+    const bool down =
+        (control && std::find(held.begin(), held.end(), control) != held.end()) || (image && image->heldLook);
     if (image && image->enabled()) DrawImage(*image, r, ControlTint(image->color, usable, down));
 
     if (const auto* slider = dynamic_cast<const Slider*>(control); slider && slider->enabled()) {
         const float t = std::clamp(slider->normalizedValue(), 0.f, 1.f);
         const float inset = std::min(r.size.y * 0.25f, 8.f);
         Solid(r, ControlTint(kTrack, true, false));
-        Solid({r.min + Vector2(inset), {(r.size.x - 2 * inset) * t, r.size.y - 2 * inset}}, ControlTint(kFill, usable, down));
+        Solid({r.min + Vector2(inset), {(r.size.x - 2 * inset) * t, r.size.y - 2 * inset}},
+              ControlTint(kFill, usable, down));
         if (slider->interactable) {
             const float hw = std::max(r.size.y * 0.6f, 12.f);
             Solid({{r.min.x + r.size.x * t - hw * 0.5f, r.min.y - r.size.y * 0.2f}, {hw, r.size.y * 1.4f}},
@@ -100,10 +101,12 @@ void UiRenderer::DrawElement(GameObject& go, const UiPlace& place, const std::ve
         if (r.size.y >= r.size.x) {
             // Upright bars run from the top (0) to the bottom (1), as the gear lever reads drive at the top.
             const float hh = r.size.y * share;
-            Solid({{r.min.x + 4, r.max().y - hh - (r.size.y - hh) * v}, {r.size.x - 8, hh}}, ControlTint(kHandle, usable, down));
+            Solid({{r.min.x + 4, r.max().y - hh - (r.size.y - hh) * v}, {r.size.x - 8, hh}},
+                  ControlTint(kHandle, usable, down));
         } else {
             const float hw = r.size.x * share;
-            Solid({{r.min.x + (r.size.x - hw) * v, r.min.y + 4}, {hw, r.size.y - 8}}, ControlTint(kHandle, usable, down));
+            Solid({{r.min.x + (r.size.x - hw) * v, r.min.y + 4}, {hw, r.size.y - 8}},
+                  ControlTint(kHandle, usable, down));
         }
     }
     if (const Joystick* stick = go.GetComponent<Joystick>(); stick && stick->enabled()) {
@@ -139,8 +142,10 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, Color tint) {
         if (image.preserveAspect && t.width > 0 && t.height > 0 && r.size.x > 0 && r.size.y > 0) {
             const float aspect = static_cast<float>(t.width) / static_cast<float>(t.height);
             Vector2 fit = r.size;
-            if (fit.x / fit.y > aspect) fit.x = fit.y * aspect;
-            else fit.y = fit.x / aspect;
+            if (fit.x / fit.y > aspect)
+                fit.x = fit.y * aspect;
+            else
+                fit.y = fit.x / aspect;
             r.min += (r.size - fit) * 0.5f;
             r.size = fit;
         }
@@ -149,7 +154,8 @@ void UiRenderer::DrawImage(const Image& image, const UiRect& rect, Color tint) {
     if (const Sprite* sprite = image.sprite.Get(); sprite && fill >= 1 && !image.preserveAspect) {
         const GlTexture& t = textures_.ForSprite(sprite->path());
         if (!t.border.empty()) {
-            for (const SlicePiece& p : NineSlice(r, t.border, {static_cast<float>(t.width), static_cast<float>(t.height)}))
+            for (const SlicePiece& p :
+                 NineSlice(r, t.border, {static_cast<float>(t.width), static_cast<float>(t.height)}))
                 quads_.Quad(tex, p.rect, t.Uv(p.uv0), t.Uv(p.uv1), tint);
             return;
         }

@@ -39,8 +39,8 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
         Log::Warning("cannot read the window's icon {}; the window keeps the desktop's default icon", file.string());
         return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(p.rgba.data(), p.width, p.height, 32, p.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(p.rgba.data(), p.width, p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Warning("cannot set the window's icon {}: {}", file.string(), SDL_GetError());
         return;
@@ -86,7 +86,8 @@ std::string Window::Open(const WindowOptions& o) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    window_ =
+        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
     if (!o.icon.empty()) SetIcon(window_, o.icon);
     SDL_GLContext c = nullptr;

@@ -46,7 +46,8 @@ std::optional<Vector2> WindowEvents::ToCanvas(float wx, float wy, Window& window
     return WindowToCanvas({wx, wy}, ww, wh, dw, dh);
 }
 
-void WindowEvents::Pointer(float wx, float wy, bool down, Window& window, InputSystem& input, const RenderSystem* render) {
+void WindowEvents::Pointer(float wx, float wy, bool down, Window& window, InputSystem& input,
+                           const RenderSystem* render) {
     const auto at = ToCanvas(wx, wy, window, render);
     if (!at) return;
     pointerDown_ = down;
@@ -54,7 +55,8 @@ void WindowEvents::Pointer(float wx, float wy, bool down, Window& window, InputS
 }
 
 // Fingers come in shares of the window; the input system makes the first one the pointer as well.
-void WindowEvents::Finger(const SDL_TouchFingerEvent& e, Window& window, InputSystem& input, const RenderSystem* render) {
+void WindowEvents::Finger(const SDL_TouchFingerEvent& e, Window& window, InputSystem& input,
+                          const RenderSystem* render) {
     int ww = 0, wh = 0;
     window.Size(ww, wh);
     const auto at = ToCanvas(e.x * static_cast<float>(ww), e.y * static_cast<float>(wh), window, render);
@@ -110,14 +112,18 @@ void WindowEvents::ReleaseKeys(std::bitset<kKeyCount> keys, InputSystem& input) 
 
 void WindowEvents::Handle(const SDL_Event& e, Window& window, InputSystem& input, const RenderSystem* render) {
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                 e.window.event == SDL_WINDOWEVENT_HIDDEN)
                 LetGo(input);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: LetGo(input); break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            LetGo(input);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
@@ -128,7 +134,8 @@ void WindowEvents::Handle(const SDL_Event& e, Window& window, InputSystem& input
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                Pointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), pointerDown_, window, input, render);
+                Pointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), pointerDown_, window, input,
+                        render);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -138,11 +145,14 @@ void WindowEvents::Handle(const SDL_Event& e, Window& window, InputSystem& input
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: Finger(e.tfinger, window, input, render); break;
+        case SDL_FINGERUP:
+            Finger(e.tfinger, window, input, render);
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
                 pads_.push_back(pad);
-                Log::Info("game controller connected: {}", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+                Log::Info("game controller connected: {}",
+                          SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
             }
             break;
         case SDL_CONTROLLERDEVICEREMOVED: {
@@ -162,8 +172,11 @@ void WindowEvents::Handle(const SDL_Event& e, Window& window, InputSystem& input
             if (auto k = KeyFromPadButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
                 PushKey(*k, e.type == SDL_CONTROLLERBUTTONDOWN, true, input);
             break;
-        case SDL_CONTROLLERAXISMOTION: PadAxisMoved(e.caxis.which, input); break;
-        default: break;
+        case SDL_CONTROLLERAXISMOTION:
+            PadAxisMoved(e.caxis.which, input);
+            break;
+        default:
+            break;
     }
 }
 

@@ -42,7 +42,8 @@ public:
 
 private:
     void Handle(const SDL_Event& e, Window& window, InputSystem& input, const RenderSystem* render);
-    void Pointer(float windowX, float windowY, bool down, Window& window, InputSystem& input, const RenderSystem* render);
+    void Pointer(float windowX, float windowY, bool down, Window& window, InputSystem& input,
+                 const RenderSystem* render);
     void Finger(const SDL_TouchFingerEvent& e, Window& window, InputSystem& input, const RenderSystem* render);
     static std::optional<Vector2> ToCanvas(float windowX, float windowY, Window& window, const RenderSystem* render);
     void PadAxisMoved(SDL_JoystickID pad, InputSystem& input);

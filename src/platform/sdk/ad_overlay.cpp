@@ -42,9 +42,7 @@ void CloseButton(GameObject* parent, Vector2 position, std::function<void()> onP
     Label(go, "Label", "Close", {0, 0}, 32);
 }
 
-std::string CountdownText(double remaining) {
-    return std::to_string(static_cast<long>(std::ceil(remaining - 1e-9)));
-}
+std::string CountdownText(double remaining) { return std::to_string(static_cast<long>(std::ceil(remaining - 1e-9))); }
 
 }  // namespace
 

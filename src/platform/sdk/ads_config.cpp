@@ -11,8 +11,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-const char* const kFormatKeys[] = {"banner", "rect", "interstitial", "rewarded", "appOpen",
-                                   "mediationInterstitial", "mediationRewarded"};
+const char* const kFormatKeys[] = {
+    "banner", "rect", "interstitial", "rewarded", "appOpen", "mediationInterstitial", "mediationRewarded"};
 
 struct BadValue : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -21,8 +21,7 @@ struct BadValue : std::runtime_error {
 double Number(const Json& j, const std::string& key, double low, double high) {
     if (!j.is_number()) throw BadValue(key + ": must be a number");
     const double v = j.get<double>();
-    if (!(v >= low && v <= high))
-        throw BadValue(fmt::format("{}: must be from {} to {}", key, low, high));
+    if (!(v >= low && v <= high)) throw BadValue(fmt::format("{}: must be from {} to {}", key, low, high));
     return v;
 }
 
@@ -89,7 +88,8 @@ void ApplyTo(AdsConfig& c, const Json& patch) {
                 const std::string where = "consent." + k;
                 if (k == "answer") {
                     const std::string a = Text(value, where);
-                    if (a != "granted" && a != "refused") throw BadValue(where + ": must be \"granted\" or \"refused\"");
+                    if (a != "granted" && a != "refused")
+                        throw BadValue(where + ": must be \"granted\" or \"refused\"");
                     c.consent.granted = a == "granted";
                 } else if (k == "formRequired") {
                     c.consent.formRequired = Flag(value, where);
@@ -104,9 +104,12 @@ void ApplyTo(AdsConfig& c, const Json& patch) {
         } else if (key == "review") {
             for (auto& [k, value] : Object(v, key).items()) {
                 const std::string where = "review." + k;
-                if (k == "requestError") c.review.requestError = Text(value, where);
-                else if (k == "launchError") c.review.launchError = Text(value, where);
-                else throw BadValue(where + ": unknown key");
+                if (k == "requestError")
+                    c.review.requestError = Text(value, where);
+                else if (k == "launchError")
+                    c.review.launchError = Text(value, where);
+                else
+                    throw BadValue(where + ": unknown key");
             }
         } else if (key == "testDeviceId") {
             c.testDeviceId = Text(v, key);

@@ -17,10 +17,10 @@ enum class AdFormat { Banner, Rect, Interstitial, Rewarded, AppOpen, MediationIn
 const char* AdFormatKey(AdFormat format);  // the key under "fill" and "seconds"
 
 struct ConsentConfig {
-    bool granted = true;         // "answer": "granted" or "refused"
-    bool formRequired = true;    // a first run has to show the form
-    std::string updateError;     // empty: the information update succeeds
-    std::string formError;       // empty: the form completes
+    bool granted = true;       // "answer": "granted" or "refused"
+    bool formRequired = true;  // a first run has to show the form
+    std::string updateError;   // empty: the information update succeeds
+    std::string formError;     // empty: the form completes
 };
 
 struct ReviewConfig {
@@ -30,7 +30,7 @@ struct ReviewConfig {
 
 struct AdsConfig {
     uint64_t seed = 1;
-    double latency = 0.5;  // seconds from request to answer
+    double latency = 0.5;                    // seconds from request to answer
     double fill[7] = {1, 1, 1, 1, 1, 1, 1};  // by AdFormat
     double seconds[5] = {0, 0, 5, 10, 3};    // countdown of full-screen formats (Interstitial, Rewarded, AppOpen)
     double reviewSeconds = 3;                // the review form closes itself after this

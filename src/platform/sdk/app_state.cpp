@@ -18,8 +18,10 @@ void AppStateNotifier::Report(AppState state) {
         deliver = deliver_;
     }
     auto emit = [this, state] { AppStateChanged.Emit(state); };
-    if (deliver) deliver(emit);
-    else emit();
+    if (deliver)
+        deliver(emit);
+    else
+        emit();
 }
 
 AppState AppStateNotifier::Current() const {

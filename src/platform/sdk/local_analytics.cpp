@@ -45,7 +45,7 @@ void FileProgressAnalytics::CustomEvent(const std::string& name) {
 }
 
 void FileProgressAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& environment,
-                                         const std::string& stage) {
+                                             const std::string& stage) {
     if (initialized_)
         file_->Write({{"sdk", "game"},
                       {"type", "progression"},

@@ -12,8 +12,8 @@ namespace wt {
 
 struct LocalSdkContext {
     LocalNetwork& network;
-    AdsConfig& config;    // main thread only
-    AdOverlay& overlay;   // main thread only
+    AdsConfig& config;   // main thread only
+    AdOverlay& overlay;  // main thread only
     std::function<void(std::function<void()>)> toMain;
 
     // One of the configured error texts, drawn with the seed.

@@ -62,8 +62,10 @@ void LocalMediation::LoadRewardedVideo() {
     const OptionalAdInfo info = DrawInfo("rewarded_video");
     context_.DeliverLater([this, filled, info] {
         rewardedAvailable_ = filled;
-        if (filled) rewarded.AdAvailable.Emit(info);
-        else rewarded.AdUnavailable.Emit();
+        if (filled)
+            rewarded.AdAvailable.Emit(info);
+        else
+            rewarded.AdUnavailable.Emit();
     });
 }
 

@@ -9,20 +9,29 @@ namespace {
 
 const char* FormatName(AdFormat f) {
     switch (f) {
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::Rewarded: return "rewarded";
-        case AdFormat::AppOpen: return "app open";
-        case AdFormat::Banner: return "banner";
-        case AdFormat::Rect: return "medium rectangle";
-        default: return "advert";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::Rewarded:
+            return "rewarded";
+        case AdFormat::AppOpen:
+            return "app open";
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::Rect:
+            return "medium rectangle";
+        default:
+            return "advert";
     }
 }
 
 const char* PanelName(AdFormat f) {
     switch (f) {
-        case AdFormat::Rewarded: return "Rewarded";
-        case AdFormat::AppOpen: return "AppOpen";
-        default: return "Interstitial";
+        case AdFormat::Rewarded:
+            return "Rewarded";
+        case AdFormat::AppOpen:
+            return "AppOpen";
+        default:
+            return "Interstitial";
     }
 }
 
@@ -41,7 +50,8 @@ public:
     void Show(std::function<void(AdReward)> onReward) override { ShowWith(std::move(onReward)); }
     void Destroy() override { destroyed_ = true; }
     std::string ResponseInfo() const override {
-        return "{ResponseId: local-" + std::to_string(serial_) + ", Adapter: local, AdUnit: " + MaskIdentifier(unit_) + "}";
+        return "{ResponseId: local-" + std::to_string(serial_) + ", Adapter: local, AdUnit: " + MaskIdentifier(unit_) +
+               "}";
     }
 
 private:
@@ -182,12 +192,15 @@ void LocalMobileAds::Load(AdFormat format, const std::string& adUnitId, const Ad
     LocalSdkContext* context = &context_;
     context_.DeliverLater([context, format, adUnitId, serial, filled, error, onLoaded] {
         if (!onLoaded) return;
-        if (filled) onLoaded(std::make_shared<LocalFullScreenAd>(*context, format, adUnitId, serial), std::nullopt);
-        else onLoaded(nullptr, error);
+        if (filled)
+            onLoaded(std::make_shared<LocalFullScreenAd>(*context, format, adUnitId, serial), std::nullopt);
+        else
+            onLoaded(nullptr, error);
     });
 }
 
-std::shared_ptr<BannerView> LocalMobileAds::CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position) {
+std::shared_ptr<BannerView> LocalMobileAds::CreateBanner(const std::string& adUnitId, AdSize size,
+                                                         AdPosition position) {
     return std::make_shared<LocalBannerView>(context_, adUnitId, size, position);
 }
 

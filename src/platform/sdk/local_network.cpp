@@ -6,7 +6,9 @@
 
 namespace wt {
 
-LocalNetwork::LocalNetwork(uint64_t seed) : random_(seed) { worker_ = std::thread([this] { Run(); }); }
+LocalNetwork::LocalNetwork(uint64_t seed) : random_(seed) {
+    worker_ = std::thread([this] { Run(); });
+}
 
 LocalNetwork::~LocalNetwork() {
     {

@@ -11,8 +11,10 @@ public:
         auto op = std::make_shared<ReviewOperation>("RequestReviewFlow");
         const std::string error = context_.config.review.requestError;
         context_.DeliverLater([op, error] {
-            if (error.empty()) op->Complete(ReviewErrorCode::NoError, std::make_shared<ReviewInfo>(ReviewInfo{"local"}));
-            else op->Complete(ReviewErrorCode::ErrorRequest, nullptr, error);
+            if (error.empty())
+                op->Complete(ReviewErrorCode::NoError, std::make_shared<ReviewInfo>(ReviewInfo{"local"}));
+            else
+                op->Complete(ReviewErrorCode::ErrorRequest, nullptr, error);
         });
         return op;
     }
@@ -28,8 +30,10 @@ public:
         context_.overlay.ShowForm("Review", "How do you like the game?", context_.config.reviewSeconds,
                                   [context, op, error] {
                                       context->Deliver([op, error] {
-                                          if (error.empty()) op->Complete(ReviewErrorCode::NoError, nullptr);
-                                          else op->Complete(ReviewErrorCode::ErrorLaunch, nullptr, error);
+                                          if (error.empty())
+                                              op->Complete(ReviewErrorCode::NoError, nullptr);
+                                          else
+                                              op->Complete(ReviewErrorCode::ErrorLaunch, nullptr, error);
                                       });
                                   });
         return op;
@@ -43,9 +47,12 @@ private:
 
 const char* ReviewErrorCodeName(ReviewErrorCode code) {
     switch (code) {
-        case ReviewErrorCode::NoError: return "NoError";
-        case ReviewErrorCode::ErrorRequest: return "ErrorRequest";
-        case ReviewErrorCode::ErrorLaunch: return "ErrorLaunch";
+        case ReviewErrorCode::NoError:
+            return "NoError";
+        case ReviewErrorCode::ErrorRequest:
+            return "ErrorRequest";
+        case ReviewErrorCode::ErrorLaunch:
+            return "ErrorLaunch";
     }
     return "NoError";
 }

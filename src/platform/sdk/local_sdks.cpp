@@ -18,15 +18,18 @@ std::string LocalSdkContext::ErrorText() const {
 LocalSdks::LocalSdks(AdsConfig config, const std::filesystem::path& dataDir, MainThreadQueue& mainThread)
     : config_(std::move(config)),
       network_(std::make_unique<LocalNetwork>(config_.seed)),
-      context_{*network_, config_, overlay_, [&mainThread](std::function<void()> work) { mainThread.Post(std::move(work)); }},
+      context_{*network_, config_, overlay_,
+               [&mainThread](std::function<void()> work) { mainThread.Post(std::move(work)); }},
       analyticsFile_(std::make_shared<AnalyticsFile>(dataDir / "analytics.jsonl")),
       mobileAds_(std::make_unique<LocalMobileAds>(context_)),
-      consent_(std::make_unique<LocalConsent>(context_, dataDir.empty() ? std::filesystem::path() : dataDir / "consent.json")),
+      consent_(std::make_unique<LocalConsent>(context_,
+                                              dataDir.empty() ? std::filesystem::path() : dataDir / "consent.json")),
       mediation_(std::make_unique<LocalMediation>(context_)),
       eventAnalytics_(std::make_unique<FileEventAnalytics>(analyticsFile_)),
       progressAnalytics_(std::make_shared<FileProgressAnalytics>(analyticsFile_)),
       review_(std::make_unique<LocalReview>(context_)) {
-    Sdk::Install({mobileAds_.get(), consent_.get(), mediation_.get(), eventAnalytics_.get(), review_.get(), &config_, dataDir});
+    Sdk::Install(
+        {mobileAds_.get(), consent_.get(), mediation_.get(), eventAnalytics_.get(), review_.get(), &config_, dataDir});
     ProgressAnalytics::Install(progressAnalytics_);
 }
 

@@ -46,7 +46,7 @@ public:
         Signal<> AdUnavailable;
         Signal<OptionalAdInfo> AdOpened;
         Signal<OptionalAdInfo> AdClosed;
-        Signal<std::string, OptionalAdInfo> AdRewarded;  // placement, info
+        Signal<std::string, OptionalAdInfo> AdRewarded;    // placement, info
         Signal<std::string, OptionalAdInfo> AdShowFailed;  // error, info
         Signal<std::string, OptionalAdInfo> AdClicked;     // placement, info
     } rewarded;

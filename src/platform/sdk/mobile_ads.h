@@ -101,8 +101,7 @@ public:
     // Interstitial, Rewarded or AppOpen.
     virtual void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request,
                       AdLoadCallback onLoaded) = 0;
-    virtual std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size,
-                                                     AdPosition position) = 0;
+    virtual std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position) = 0;
     virtual AppStateNotifier& AppStateEvents() = 0;
 };
 

@@ -12,9 +12,12 @@ std::shared_ptr<ProgressAnalyticsService>& Slot() {
 
 const char* ProgressionStatusName(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::Start: return "Start";
-        case ProgressionStatus::Complete: return "Complete";
-        case ProgressionStatus::Fail: return "Fail";
+        case ProgressionStatus::Start:
+            return "Start";
+        case ProgressionStatus::Complete:
+            return "Complete";
+        case ProgressionStatus::Fail:
+            return "Fail";
     }
     return "?";
 }
@@ -31,7 +34,7 @@ void ProgressAnalytics::CustomEvent(const std::string& name) {
 }
 
 void ProgressAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& environment,
-                                     const std::string& stage) {
+                                         const std::string& stage) {
     if (auto* s = Installed()) s->ProgressionEvent(status, environment, stage);
 }
 
@@ -46,7 +49,7 @@ void RecordingProgressAnalytics::CustomEvent(const std::string& name) {
 }
 
 void RecordingProgressAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& environment,
-                                              const std::string& stage) {
+                                                  const std::string& stage) {
     events.push_back({"progression", ProgressionStatusName(status), environment, stage});
     Log::Debug("game analytics: progression {} {} {}", ProgressionStatusName(status), environment, stage);
 }

@@ -88,8 +88,6 @@ bool SpawnDetached(const std::vector<std::string>& argv, std::string& error) {
     return true;
 }
 
-bool WaitForDetachedProcesses(std::chrono::milliseconds limit) {
-    return RunningChildren().WaitForNone(limit);
-}
+bool WaitForDetachedProcesses(std::chrono::milliseconds limit) { return RunningChildren().WaitForNone(limit); }
 
 }  // namespace wt

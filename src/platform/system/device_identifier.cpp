@@ -156,8 +156,8 @@ std::string DeviceIdentifier(const fs::path& dataDir) {
         // The content is not logged: whatever is in there is none of the log's business.
         fs::path aside;
         if (MoveAside(file, aside)) {
-            Log::Warning("DeviceIdentifier: {} line 1: not a device id; kept it as {} and made a new id",
-                         file.string(), aside.string());
+            Log::Warning("DeviceIdentifier: {} line 1: not a device id; kept it as {} and made a new id", file.string(),
+                         aside.string());
         } else {
             // Never overwrite what we could not keep.
             Log::Error("DeviceIdentifier: {} line 1: not a device id and cannot be moved aside; left it alone",

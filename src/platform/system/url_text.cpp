@@ -37,7 +37,8 @@ void ReadHost(std::string_view url, UrlParts& parts) {
         parts.problem = "out of memory";
         return;
     }
-    if (const CURLUcode rc = curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), CURLU_NON_SUPPORT_SCHEME);
+    if (const CURLUcode rc =
+            curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), CURLU_NON_SUPPORT_SCHEME);
         rc != CURLUE_OK) {
         if (rc != CURLUE_NO_HOST) parts.problem = curl_url_strerror(rc);
         return;

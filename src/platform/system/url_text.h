@@ -9,10 +9,10 @@
 namespace wt {
 
 struct UrlParts {
-    std::string scheme;   // lowercased, without the ':'
+    std::string scheme;         // lowercased, without the ':'
     bool hasAuthority = false;  // "//" follows the scheme
-    std::string host;     // without user info and port; empty when there is none
-    std::string problem;  // why the host could not be read, when it could not
+    std::string host;           // without user info and port; empty when there is none
+    std::string problem;        // why the host could not be read, when it could not
 };
 
 // Empty when the text does not start with a scheme (letter, then letters,

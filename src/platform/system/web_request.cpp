@@ -129,9 +129,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, double timeoutSecon
     return request;
 }
 
-bool WebRequest::WaitForAll(std::chrono::milliseconds limit) {
-    return Running().WaitForNone(limit);
-}
+bool WebRequest::WaitForAll(std::chrono::milliseconds limit) { return Running().WaitForNone(limit); }
 
 void WebRequest::Run() {
     EasyHandle easy;

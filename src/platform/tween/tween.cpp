@@ -15,29 +15,67 @@ namespace wt {
 namespace {
 
 const std::set<std::string>& AllowedKeys(TweenKind kind) {
-    static const std::set<std::string> move{"position", "x", "y", "z", "time", "speed", "delay", "easetype",
-                                            "looptype", "oncomplete", "oncompletetarget", "ignoretimescale"};
-    static const std::set<std::string> scale{"scale", "x", "y", "z", "time", "speed", "delay", "easetype",
-                                             "looptype", "oncomplete", "oncompletetarget", "ignoretimescale"};
-    static const std::set<std::string> rotate{"rotation", "x", "y", "z", "time", "speed", "delay", "easetype",
-                                              "looptype", "oncomplete", "oncompletetarget", "ignoretimescale"};
-    static const std::set<std::string> punch{"amount", "x", "y", "z", "time", "delay", "looptype",
-                                             "oncomplete", "oncompletetarget", "ignoretimescale"};
+    static const std::set<std::string> move{"position",
+                                            "x",
+                                            "y",
+                                            "z",
+                                            "time",
+                                            "speed",
+                                            "delay",
+                                            "easetype",
+                                            "looptype",
+                                            "oncomplete",
+                                            "oncompletetarget",
+                                            "ignoretimescale"};
+    static const std::set<std::string> scale{"scale",
+                                             "x",
+                                             "y",
+                                             "z",
+                                             "time",
+                                             "speed",
+                                             "delay",
+                                             "easetype",
+                                             "looptype",
+                                             "oncomplete",
+                                             "oncompletetarget",
+                                             "ignoretimescale"};
+    static const std::set<std::string> rotate{"rotation",
+                                              "x",
+                                              "y",
+                                              "z",
+                                              "time",
+                                              "speed",
+                                              "delay",
+                                              "easetype",
+                                              "looptype",
+                                              "oncomplete",
+                                              "oncompletetarget",
+                                              "ignoretimescale"};
+    static const std::set<std::string> punch{
+        "amount", "x", "y", "z", "time", "delay", "looptype", "oncomplete", "oncompletetarget", "ignoretimescale"};
     switch (kind) {
-        case TweenKind::Move: return move;
-        case TweenKind::Scale: return scale;
-        case TweenKind::Rotate: return rotate;
-        case TweenKind::PunchScale: return punch;
+        case TweenKind::Move:
+            return move;
+        case TweenKind::Scale:
+            return scale;
+        case TweenKind::Rotate:
+            return rotate;
+        case TweenKind::PunchScale:
+            return punch;
     }
     return move;
 }
 
 const char* VectorKey(TweenKind kind) {
     switch (kind) {
-        case TweenKind::Move: return "position";
-        case TweenKind::Scale: return "scale";
-        case TweenKind::Rotate: return "rotation";
-        case TweenKind::PunchScale: return "amount";
+        case TweenKind::Move:
+            return "position";
+        case TweenKind::Scale:
+            return "scale";
+        case TweenKind::Rotate:
+            return "rotation";
+        case TweenKind::PunchScale:
+            return "amount";
     }
     return "";
 }
@@ -59,7 +97,8 @@ public:
         if (const TweenValue* v = find(VectorKey(kind_))) {
             const Vector3* vec = std::get_if<Vector3>(v);
             if (!vec || !Finite(*vec)) return Fail(VectorKey(kind_), "must be a Vector3 of finite numbers");
-            if (kind_ == TweenKind::PunchScale) out.amount = *vec;
+            if (kind_ == TweenKind::PunchScale)
+                out.amount = *vec;
             else
                 for (int a = 0; a < 3; ++a) out.to[a] = (*vec)[a];
         }
@@ -68,8 +107,10 @@ public:
             if (const TweenValue* v = find(axes[a])) {
                 std::optional<float> n = Number(*v);
                 if (!n) return Fail(axes[a], "must be a finite number");
-                if (kind_ == TweenKind::PunchScale) out.amount[a] = *n;
-                else out.to[a] = *n;
+                if (kind_ == TweenKind::PunchScale)
+                    out.amount[a] = *n;
+                else
+                    out.to[a] = *n;
             }
         if (const TweenValue* v = find("time")) {
             out.time = Number(*v);
@@ -85,14 +126,20 @@ public:
             out.delay = *d;
         }
         if (const TweenValue* v = find("easetype")) {
-            if (const EaseType* e = std::get_if<EaseType>(v)) out.ease = *e;
-            else if (const std::string* s = std::get_if<std::string>(v); s && ParseEaseType(*s)) out.ease = *ParseEaseType(*s);
-            else return Fail("easetype", "must be an ease type such as \"linear\" or \"easeInOutSine\"");
+            if (const EaseType* e = std::get_if<EaseType>(v))
+                out.ease = *e;
+            else if (const std::string* s = std::get_if<std::string>(v); s && ParseEaseType(*s))
+                out.ease = *ParseEaseType(*s);
+            else
+                return Fail("easetype", "must be an ease type such as \"linear\" or \"easeInOutSine\"");
         }
         if (const TweenValue* v = find("looptype")) {
-            if (const LoopType* l = std::get_if<LoopType>(v)) out.loop = *l;
-            else if (const std::string* s = std::get_if<std::string>(v); s && ParseLoopType(*s)) out.loop = *ParseLoopType(*s);
-            else return Fail("looptype", "must be \"none\", \"loop\" or \"pingPong\"");
+            if (const LoopType* l = std::get_if<LoopType>(v))
+                out.loop = *l;
+            else if (const std::string* s = std::get_if<std::string>(v); s && ParseLoopType(*s))
+                out.loop = *ParseLoopType(*s);
+            else
+                return Fail("looptype", "must be \"none\", \"loop\" or \"pingPong\"");
         }
         if (const TweenValue* v = find("oncomplete")) {
             const std::string* s = std::get_if<std::string>(v);
@@ -116,9 +163,12 @@ private:
     static bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
     static std::optional<float> Number(const TweenValue& v) {
         std::optional<float> n;
-        if (const int* i = std::get_if<int>(&v)) n = static_cast<float>(*i);
-        else if (const float* f = std::get_if<float>(&v)) n = *f;
-        else if (const double* d = std::get_if<double>(&v)) n = static_cast<float>(*d);
+        if (const int* i = std::get_if<int>(&v))
+            n = static_cast<float>(*i);
+        else if (const float* f = std::get_if<float>(&v))
+            n = *f;
+        else if (const double* d = std::get_if<double>(&v))
+            n = static_cast<float>(*d);
         if (n && !std::isfinite(*n)) n.reset();
         return n;
     }
@@ -137,9 +187,12 @@ TweenRunner* RunnerOf(const GameObject& go) { return go.GetComponent<TweenRunner
 
 const char* LoopTypeName(LoopType type) {
     switch (type) {
-        case LoopType::None: return "none";
-        case LoopType::Loop: return "loop";
-        case LoopType::PingPong: return "pingPong";
+        case LoopType::None:
+            return "none";
+        case LoopType::Loop:
+            return "loop";
+        case LoopType::PingPong:
+            return "pingPong";
     }
     return "?";
 }
@@ -152,10 +205,14 @@ std::optional<LoopType> ParseLoopType(std::string_view name) {
 
 const char* TweenKindName(TweenKind kind) {
     switch (kind) {
-        case TweenKind::Move: return "move-to";
-        case TweenKind::Scale: return "scale-to";
-        case TweenKind::Rotate: return "rotate-to";
-        case TweenKind::PunchScale: return "punch-scale";
+        case TweenKind::Move:
+            return "move-to";
+        case TweenKind::Scale:
+            return "scale-to";
+        case TweenKind::Rotate:
+            return "rotate-to";
+        case TweenKind::PunchScale:
+            return "punch-scale";
     }
     return "?";
 }
@@ -178,9 +235,7 @@ bool Tween::Start(TweenKind kind, GameObject& target, const TweenArgs& args) {
 bool Tween::MoveTo(GameObject& target, const TweenArgs& args) { return Start(TweenKind::Move, target, args); }
 bool Tween::ScaleTo(GameObject& target, const TweenArgs& args) { return Start(TweenKind::Scale, target, args); }
 bool Tween::RotateTo(GameObject& target, const TweenArgs& args) { return Start(TweenKind::Rotate, target, args); }
-bool Tween::PunchScale(GameObject& target, const TweenArgs& args) {
-    return Start(TweenKind::PunchScale, target, args);
-}
+bool Tween::PunchScale(GameObject& target, const TweenArgs& args) { return Start(TweenKind::PunchScale, target, args); }
 
 void Tween::Stop(GameObject& target) {
     if (TweenRunner* r = RunnerOf(target)) r->StopAll();

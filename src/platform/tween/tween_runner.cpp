@@ -60,13 +60,15 @@ float PunchCurve(float t) {
 Vector3 TweenRunner::Read(const GameObject& go, TweenKind kind) {
     const Transform& tr = *go.transform();
     switch (kind) {
-        case TweenKind::Move: return Tween::WorldPosition(go);
+        case TweenKind::Move:
+            return Tween::WorldPosition(go);
         case TweenKind::Rotate: {
             const Vector3 e = tr.localEulerAngles();
             return {Signed(e.x), Signed(e.y), Signed(e.z)};
         }
         case TweenKind::Scale:
-        case TweenKind::PunchScale: return tr.localScale;
+        case TweenKind::PunchScale:
+            return tr.localScale;
     }
     return Vector3(0.f);
 }
@@ -135,8 +137,10 @@ void TweenRunner::Begin(TweenState& t) {
     if (t.kind != TweenKind::PunchScale)
         for (int axis = 0; axis < 3; ++axis)
             if (t.to[axis]) t.end[axis] = *t.to[axis];
-    if (t.speed) t.duration = glm::length(t.end - t.from) / *t.speed;
-    else t.duration = t.time.value_or(Tween::kDefaultTime);
+    if (t.speed)
+        t.duration = glm::length(t.end - t.from) / *t.speed;
+    else
+        t.duration = t.time.value_or(Tween::kDefaultTime);
 }
 
 bool TweenRunner::Advance(TweenState& t, double dt) {
@@ -162,12 +166,14 @@ bool TweenRunner::Advance(TweenState& t, double dt) {
             Apply(t, static_cast<float>(t.elapsed / t.duration));
             return false;
         case LoopType::Loop:
-            if (t.elapsed + kEpsilon >= t.duration) t.elapsed = std::max(0.0, std::fmod(t.elapsed + kEpsilon, t.duration) - kEpsilon);
+            if (t.elapsed + kEpsilon >= t.duration)
+                t.elapsed = std::max(0.0, std::fmod(t.elapsed + kEpsilon, t.duration) - kEpsilon);
             Apply(t, static_cast<float>(t.elapsed / t.duration));
             return false;
         case LoopType::PingPong: {
             const double period = 2 * t.duration;
-            if (t.elapsed + kEpsilon >= period) t.elapsed = std::max(0.0, std::fmod(t.elapsed + kEpsilon, period) - kEpsilon);
+            if (t.elapsed + kEpsilon >= period)
+                t.elapsed = std::max(0.0, std::fmod(t.elapsed + kEpsilon, period) - kEpsilon);
             const double p = t.elapsed <= t.duration ? t.elapsed / t.duration : 2 - t.elapsed / t.duration;
             Apply(t, static_cast<float>(p));
             return false;
@@ -186,10 +192,17 @@ void TweenRunner::Apply(const TweenState& t, float progress) {
     // Written so that e = 1 gives the target exactly.
     const Vector3 v = t.from * (1.f - e) + t.end * e;
     switch (t.kind) {
-        case TweenKind::Move: Tween::SetWorldPosition(*gameObject(), v); break;
-        case TweenKind::Scale: tr.localScale = v; break;
-        case TweenKind::Rotate: tr.SetLocalEulerAngles(v); break;
-        case TweenKind::PunchScale: break;
+        case TweenKind::Move:
+            Tween::SetWorldPosition(*gameObject(), v);
+            break;
+        case TweenKind::Scale:
+            tr.localScale = v;
+            break;
+        case TweenKind::Rotate:
+            tr.SetLocalEulerAngles(v);
+            break;
+        case TweenKind::PunchScale:
+            break;
     }
 }
 

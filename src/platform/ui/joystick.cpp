@@ -80,7 +80,8 @@ void Joystick::Drive(Vector2 pointerPosition, bool pointerHeld) {
 void Joystick::Follow(const std::vector<TouchPoint>& contacts) {
     if (dragging_ && !touch_) return;  // Drive's samples have it
     if (touch_) {
-        auto mine = std::find_if(contacts.begin(), contacts.end(), [&](const TouchPoint& t) { return t.id == *touch_; });
+        auto mine =
+            std::find_if(contacts.begin(), contacts.end(), [&](const TouchPoint& t) { return t.id == *touch_; });
         if (mine == contacts.end() || !mine->state.held()) {
             LetGo();
             return;

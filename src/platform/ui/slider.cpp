@@ -15,8 +15,10 @@ float Slider::Constrain(float v) const {
     if (wholeNumbers) {
         // The nearest whole number that is still within the limits, if there is one.
         const float r = std::round(v);
-        if (r >= lo && r <= hi) v = r;
-        else if (std::ceil(lo) <= hi) v = r < lo ? std::ceil(lo) : std::floor(hi);
+        if (r >= lo && r <= hi)
+            v = r;
+        else if (std::ceil(lo) <= hi)
+            v = r < lo ? std::ceil(lo) : std::floor(hi);
     }
     return v;
 }

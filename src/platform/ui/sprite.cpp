@@ -21,7 +21,9 @@ uint32_t BigEndian32(const unsigned char* p) {
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, const std::string& contentPath) {
-    auto fail = [&](const std::string& why) { return FieldError("\"" + contentPath + "\" is not a PNG picture: " + why); };
+    auto fail = [&](const std::string& why) {
+        return FieldError("\"" + contentPath + "\" is not a PNG picture: " + why);
+    };
     std::ifstream in(file, std::ios::binary);
     if (!in) throw FieldError("cannot read \"" + contentPath + "\"");
     std::array<unsigned char, kHeaderBytes> h{};

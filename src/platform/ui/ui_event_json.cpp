@@ -50,7 +50,8 @@ UIEventBinding ReadBinding(const Json& j, FieldLoader& loader) {
         if (methodName != "SetActive") throw FieldError("a GameObject binding can only call SetActive");
         UIEventBinding b{go->transform(), typeName, methodName, ReadArg(j, ArgKind::Bool)};
         if (ArgKindOf(b.arg) != ArgKind::Bool)
-            throw FieldError(std::string("GameObject.SetActive takes a bool, the binding gives ") + GivenName(ArgKindOf(b.arg)));
+            throw FieldError(std::string("GameObject.SetActive takes a bool, the binding gives ") +
+                             GivenName(ArgKindOf(b.arg)));
         return b;
     }
     const TypeDesc* type = TypeRegistry::Get().Find(typeName);
@@ -71,8 +72,10 @@ UIEventBinding ReadBinding(const Json& j, FieldLoader& loader) {
 Json ArgToJson(const MethodArg& arg) {
     return std::visit(
         [](const auto& v) -> Json {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) return nullptr;
-            else return v;
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                return nullptr;
+            else
+                return v;
         },
         arg);
 }

@@ -37,8 +37,8 @@ bool WantsOtherDirection(float vertical, bool reverseGear, float forwardSpeed);
 
 // Steering moves at a limited rate: out from the centre at kSteerInRate,
 // back towards it (and through it to the other side) at kSteerBackRate.
-inline constexpr float kSteerInRate = 2.5f;    // per second
-inline constexpr float kSteerBackRate = 4.f;   // per second
+inline constexpr float kSteerInRate = 2.5f;   // per second
+inline constexpr float kSteerBackRate = 4.f;  // per second
 float RampSteer(float current, float target, float dt);
 
 // The share of the full steering angle left at `speed` (m/s): 1 at a

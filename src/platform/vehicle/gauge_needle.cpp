@@ -38,16 +38,18 @@ float GaugeNeedle::Target(const VehicleController* vehicle) const {
     if (!vehicle) return 0;
     if (reading == GaugeReading::Speed) return std::fabs(Finite(vehicle->speedKmh()));
     const float throttle = vehicle->canControl ? vehicle->throttleInput : 0.f;
-    return EngineRpm({idleRpm, limitRpm, fullScale}, vehicle->gearbox(), vehicle->currentGear, vehicle->NGear,
-                     throttle, vehicle->speedKmh() / 3.6f);
+    return EngineRpm({idleRpm, limitRpm, fullScale}, vehicle->gearbox(), vehicle->currentGear, vehicle->NGear, throttle,
+                     vehicle->speedKmh() / 3.6f);
 }
 
 void GaugeNeedle::Update() {
     const float target = Target(VehicleController::ActivePlayer());
     const float dt = Time::deltaTime();
     // Eased the same whatever the frame rate: the share of the gap closed depends on the time alone.
-    if (!(smoothTime > 0)) shown_ = target;
-    else if (dt > 0) shown_ += (target - shown_) * (1.f - std::exp(-dt / smoothTime));
+    if (!(smoothTime > 0))
+        shown_ = target;
+    else if (dt > 0)
+        shown_ += (target - shown_) * (1.f - std::exp(-dt / smoothTime));
     shown_ = Finite(shown_);
     transform()->SetLocalEulerAngles({0.f, 0.f, NeedleAngle(shown_, fullScale, zeroAngle, fullAngle)});
 }

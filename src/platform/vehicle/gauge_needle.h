@@ -20,8 +20,8 @@ enum class GaugeReading { Speed, Revs };
 // at limitRpm; below idle the clutch slips and the engine idles.
 struct EngineRevs {
     float idleRpm = 800;
-    float limitRpm = 6500;  // where the dial's red zone starts
-    float fullScale = 8000; // the most it shows
+    float limitRpm = 6500;   // where the dial's red zone starts
+    float fullScale = 8000;  // the most it shows
 };
 
 // The engine's speed, rpm, at `speed` m/s (either way) in `gear` (-1 reverse). In neutral the
@@ -40,7 +40,7 @@ public:
     float fullAngle = -135;   // degrees at fullScale: the lower right
     float smoothTime = 0.1f;  // seconds the needle takes to cover most of a change; 0 follows at once
     float idleRpm = 800;
-    float limitRpm = 6500;    // every gear's end
+    float limitRpm = 6500;  // every gear's end
 
     // What the needle is heading for with `vehicle` driving (null: nothing to show).
     float Target(const VehicleController* vehicle) const;

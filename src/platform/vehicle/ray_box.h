@@ -9,7 +9,7 @@
 namespace wt {
 
 struct RayBoxHit {
-    btScalar fraction = 1;  // 0 at `from`, 1 at `to`
+    btScalar fraction = 1;      // 0 at `from`, 1 at `to`
     btVector3 normal{0, 0, 0};  // world space, facing the ray
 };
 

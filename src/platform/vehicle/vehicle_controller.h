@@ -38,14 +38,14 @@ public:
     bool changingGear = false;
     float gearShiftingTime = 0.2f;  // seconds of game time a gear change takes; no drive meanwhile
 
-    float maxMotorForce = 6000;    // newtons at the ground, first gear, full throttle
-    float maxBrakeForce = 12000;   // newtons at full brake, all wheels together
-    float maxSteerAngle = 35;      // degrees, at a standstill
-    float steerAtTopSpeed = 0.35f; // share of maxSteerAngle left at topSpeed
-    float topSpeed = 100;          // km/h, in the top gear
+    float maxMotorForce = 6000;                                  // newtons at the ground, first gear, full throttle
+    float maxBrakeForce = 12000;                                 // newtons at full brake, all wheels together
+    float maxSteerAngle = 35;                                    // degrees, at a standstill
+    float steerAtTopSpeed = 0.35f;                               // share of maxSteerAngle left at topSpeed
+    float topSpeed = 100;                                        // km/h, in the top gear
     std::vector<float> gearRatios{3.4f, 2.2f, 1.6f, 1.2f, 1.f};  // forward gears, first first
     float reverseGearRatio = 3.4f;
-    bool automaticGears = true;    // shifts through the forward gears by speed
+    bool automaticGears = true;  // shifts through the forward gears by speed
 
     // Shifts to `gear` (clamped to -1..totalGears-1) after gearShiftingTime.
     Routine ChangeGear(int gear);

@@ -91,7 +91,8 @@ void VehicleDashboard::Update() {
 
 void VehicleDashboard::OnDisable() {
     gas_ = brake_ = left_ = right_ = Hold{};
-    for (const Ref<RectTransform>* control : {&gasPedal, &brakePedal, &steerLeft, &steerRight}) ShowHeld(*control, false);
+    for (const Ref<RectTransform>* control : {&gasPedal, &brakePedal, &steerLeft, &steerRight})
+        ShowHeld(*control, false);
 }
 
 // Each control is held by whichever fingers (or the mouse) are down on it, so a thumb on the
@@ -119,10 +120,14 @@ void VehicleDashboard::ApplyHandedness() {
 // puts neutral and reverse both at 1.
 bool VehicleDashboard::LeverShows(float value, Direction d) {
     switch (d) {
-        case Direction::Drive: return value < 0.25f;
-        case Direction::Neutral: return value >= 0.25f;
-        case Direction::Reverse: return value > 0.75f;
-        case Direction::Unknown: break;
+        case Direction::Drive:
+            return value < 0.25f;
+        case Direction::Neutral:
+            return value >= 0.25f;
+        case Direction::Reverse:
+            return value > 0.75f;
+        case Direction::Unknown:
+            break;
     }
     return true;
 }

@@ -58,7 +58,10 @@ public:
     void SetBrakeHeld(bool held) { brake_.byCall = held && isActiveAndEnabled(); }
     void SetSteerLeftHeld(bool held) { left_.byCall = held && isActiveAndEnabled(); }
     void SetSteerRightHeld(bool held) { right_.byCall = held && isActiveAndEnabled(); }
-    void SetLeftHanded(bool value) { leftHanded = value; ApplyHandedness(); }
+    void SetLeftHanded(bool value) {
+        leftHanded = value;
+        ApplyHandedness();
+    }
     // Moves the lever to `value` and shifts the active player vehicle to
     // what it then shows: below 0.25 drive, up to 0.75 neutral, above reverse.
     void SetGearLever(float value);

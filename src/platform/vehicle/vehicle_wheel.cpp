@@ -22,16 +22,22 @@ void ReadKey(T& target, const std::string& key, const Json& value, FieldLoader& 
 
 void FieldTraits<VehicleWheel>::FromJson(VehicleWheel& v, const Json& j, FieldLoader& l) {
     if (!j.is_object())
-        ThrowFieldType("an object {\"position\", \"radius\", \"suspensionRestLength\", \"steer\", \"drive\", \"visual\"}",
-                       j);
+        ThrowFieldType(
+            "an object {\"position\", \"radius\", \"suspensionRestLength\", \"steer\", \"drive\", \"visual\"}", j);
     VehicleWheel out = v;
     for (auto& [key, value] : j.items()) {
-        if (key == "position") ReadKey(out.position, key, value, l);
-        else if (key == "radius") ReadKey(out.radius, key, value, l);
-        else if (key == "suspensionRestLength") ReadKey(out.suspensionRestLength, key, value, l);
-        else if (key == "steer") ReadKey(out.steer, key, value, l);
-        else if (key == "drive") ReadKey(out.drive, key, value, l);
-        else if (key == "visual") ReadKey(out.visual, key, value, l);
+        if (key == "position")
+            ReadKey(out.position, key, value, l);
+        else if (key == "radius")
+            ReadKey(out.radius, key, value, l);
+        else if (key == "suspensionRestLength")
+            ReadKey(out.suspensionRestLength, key, value, l);
+        else if (key == "steer")
+            ReadKey(out.steer, key, value, l);
+        else if (key == "drive")
+            ReadKey(out.drive, key, value, l);
+        else if (key == "visual")
+            ReadKey(out.visual, key, value, l);
         else
             throw FieldError("unknown key \"" + key +
                              "\" (expected position, radius, suspensionRestLength, steer, drive, visual)");
@@ -42,10 +48,8 @@ void FieldTraits<VehicleWheel>::FromJson(VehicleWheel& v, const Json& j, FieldLo
 }
 
 void FieldTraits<VehicleWheel>::ToJson(const VehicleWheel& v, Json& out) {
-    out = Json{{"radius", v.radius},
-               {"suspensionRestLength", v.suspensionRestLength},
-               {"steer", v.steer},
-               {"drive", v.drive}};
+    out = Json{
+        {"radius", v.radius}, {"suspensionRestLength", v.suspensionRestLength}, {"steer", v.steer}, {"drive", v.drive}};
     FieldTraits<Vector3>::ToJson(v.position, out["position"]);
     FieldTraits<Ref<GameObject>>::ToJson(v.visual, out["visual"]);
 }

@@ -155,7 +155,7 @@ void WheelSet::Remove() {
 }
 
 void WheelSet::Step(const Rigidbody& rb, const std::vector<VehicleWheel>& wheels, const WheelTuning& tuning,
-                     const WheelCommand& command, float dt) {
+                    const WheelCommand& command, float dt) {
     if (!vehicle_) return;
     const int count = vehicle_->getNumWheels();
     const float n = static_cast<float>(count);

@@ -59,7 +59,7 @@ public:
     // (the body's scale and centre of mass included), the command, then the
     // springs and tyres push the body for the step. Only after Sync said yes.
     void Step(const Rigidbody& rb, const std::vector<VehicleWheel>& wheels, const WheelTuning& tuning,
-               const WheelCommand& command, float dt);
+              const WheelCommand& command, float dt);
 
     float ForwardSpeed() const;  // m/s along the body's +Z
     float Gravity() const;       // m/s², of the world it runs in

@@ -49,7 +49,8 @@ void WheeledBody::FixedUpdate() {
     Control(command);
     // Free rolling is not free: tyres and bearings take a little.
     if (command.engineForce == 0) command.brakeForce += std::max(0.f, rollingResistance) * rb.mass * set_->Gravity();
-    const WheelTuning tuning{suspensionStiffness, suspensionDamping, suspensionCompression, frictionSlip, rollInfluence};
+    const WheelTuning tuning{suspensionStiffness, suspensionDamping, suspensionCompression, frictionSlip,
+                             rollInfluence};
     set_->Step(rb, wheels, tuning, command, Clock::kFixedDeltaTime);
 }
 

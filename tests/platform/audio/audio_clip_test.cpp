@@ -49,8 +49,8 @@ TEST(AudioClip, LengthFollowsTheFormat) {
         {1, 8000, 32, 8000 * 4 * 2 + 3, 2.f},  // a partial frame at the end does not count
     };
     for (const Case& c : cases) {
-        auto clip = AudioClip::FromWav(Riff(Fmt(1, c.channels, c.rate, c.bits) + Chunk("data", std::string(c.dataBytes, '\0'))),
-                                       "x.wav");
+        auto clip = AudioClip::FromWav(
+            Riff(Fmt(1, c.channels, c.rate, c.bits) + Chunk("data", std::string(c.dataBytes, '\0'))), "x.wav");
         EXPECT_FLOAT_EQ(clip->length(), c.seconds) << c.channels << " ch " << c.rate << " Hz " << c.bits << " bits";
     }
 }
@@ -83,7 +83,8 @@ TEST(AudioClip, FilesThatAreNoPcmWavAreRefused) {
         {"no channels", Riff(Fmt(1, 0, 8000, 16) + data), "it has 0 channels"},
         {"no rate", Riff(Fmt(1, 1, 0, 16) + data), "its sample rate 0 is not valid"},
         {"12 bits", Riff(Fmt(1, 1, 8000, 12) + data), "it has 12 bits per sample"},
-        {"bad block size", Riff(Fmt(1, 2, 8000, 16, 2) + data), "its block size 2 does not match its channels and bits"},
+        {"bad block size", Riff(Fmt(1, 2, 8000, 16, 2) + data),
+         "its block size 2 does not match its channels and bits"},
     };
     for (const Case& c : cases) {
         try {

@@ -123,7 +123,8 @@ TEST(Mixer, StereoKeepsItsSidesAndOtherRatesAreResampled) {
 TEST(Mixer, EightAndTwentyFourBitSamplesReadToScale) {
     Mixer m;
     // 8-bit is unsigned around 128: 192 is half way up.
-    m.Play({std::make_shared<AudioClip>("u8.wav", AudioFormat{1, 48000, 8}, std::vector<uint8_t>(20, 192)), 1, false, false});
+    m.Play({std::make_shared<AudioClip>("u8.wav", AudioFormat{1, 48000, 8}, std::vector<uint8_t>(20, 192)), 1, false,
+            false});
     EXPECT_NEAR(Mix(m, 2)[0], 16384, 2);
     Mixer m24;
     std::vector<uint8_t> s24;

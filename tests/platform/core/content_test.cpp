@@ -44,7 +44,8 @@ TEST_F(ContentLocateTest, TakesTheEnvironmentThenTheInstallThenTheBuildTree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string environment = c.environment ? (dir_.path() / *c.environment).string() : "";
-        const Content::Found found = Content::Locate(dir_ / c.executable, c.environment ? environment.c_str() : nullptr);
+        const Content::Found found =
+            Content::Locate(dir_ / c.executable, c.environment ? environment.c_str() : nullptr);
         EXPECT_EQ(found.root, dir_ / c.expected);
         EXPECT_EQ(found.problem, "");
     }

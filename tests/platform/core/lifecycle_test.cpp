@@ -18,8 +18,8 @@ TEST_F(Lifecycle, CallsRunInOrderAcrossTheFirstFrames) {
     Probe::logUpdates = true;
     Frames(2);
     // 1/60 s frames: the first owes no fixed step (0.0167 < 0.02), the second owes one.
-    EXPECT_THAT(Journal(), ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
-                                       "a.FixedUpdate", "a.Update", "a.LateUpdate"));
+    EXPECT_THAT(Journal(), ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.FixedUpdate",
+                                       "a.Update", "a.LateUpdate"));
 }
 
 TEST_F(Lifecycle, DisabledComponentWakesButIsNotEnabledOrStarted) {

@@ -18,8 +18,11 @@ public:
     std::vector<Ref<GameObject>> bulbs;
     Ref<GameObject> spare;
     static void Describe(TypeInfo<NeedyLever>& t) {
-        t.Field("lamp", &NeedyLever::lamp).Needed().Field("bulbs", &NeedyLever::bulbs).Needed().Field("spare",
-                                                                                                    &NeedyLever::spare);
+        t.Field("lamp", &NeedyLever::lamp)
+            .Needed()
+            .Field("bulbs", &NeedyLever::bulbs)
+            .Needed()
+            .Field("spare", &NeedyLever::spare);
     }
 };
 
@@ -60,7 +63,7 @@ TEST_F(NeededRefsTest, NamesTheObjectAndFieldOfEveryEmptyNeededReference) {
     pair->AddComponent<NeedyLever>()->bulbs.push_back(bulb);
     pair->AddComponent<NeedyLever>()->lamp = bulb;
     EXPECT_THAT(EmptyNeededReferences(*pair), ::testing::ElementsAre("Level/Pair: NeedyLever[0].lamp is empty",
-                                                                    "Level/Pair: NeedyLever[1].bulbs has no entries"));
+                                                                     "Level/Pair: NeedyLever[1].bulbs has no entries"));
     // The optional spare is never reported, and the walk reaches every child.
     EXPECT_EQ(EmptyNeededReferences(*root).size(), 5u);
 }

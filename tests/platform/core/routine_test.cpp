@@ -48,7 +48,9 @@ public:
         steps.push_back("fire@" + std::to_string(Time::frameCount()));
         Journal().push_back("fire");
     }
-    static void Describe(TypeInfo<Sequencer>& t) { t.Method("Fire", &Sequencer::Fire).Method("Child", &Sequencer::Child); }
+    static void Describe(TypeInfo<Sequencer>& t) {
+        t.Method("Fire", &Sequencer::Fire).Method("Child", &Sequencer::Child);
+    }
 };
 
 }  // namespace

@@ -96,11 +96,13 @@ TEST_F(SceneLoading, BadDataNamesFileObjectAndField) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "note": "notes/none.txt"}]}]})",
          "t.json: object \"A\": component \"Probe\": field \"note\": missing asset \"notes/none.txt\""},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mood": "Sad"}]}]})",
-         "t.json: object \"A\": component \"Probe\": field \"mood\": unknown value \"Sad\" (expected one of Calm, Angry)"},
+         "t.json: object \"A\": component \"Probe\": field \"mood\": unknown value \"Sad\" (expected one of Calm, "
+         "Angry)"},
         {R"({"objects": [{"name": "A", "position": [1, 2]}]})",
          "t.json: object \"A\": transform: expected [x, y, z], found a list [1,2]"},
         {R"({"objects": [{"name": "A", "childs": []}]})", "t.json: object \"A\": unknown key \"childs\""},
-        {R"({"objects": [{"prefab": "prefabs/none.json"}]})", "t.json: object \"?\": missing prefab \"prefabs/none.json\""},
+        {R"({"objects": [{"prefab": "prefabs/none.json"}]})",
+         "t.json: object \"?\": missing prefab \"prefabs/none.json\""},
         {R"({"objects": [{"prefab": "prefabs/cone.json", "params": {"colour": 1}}]})",
          "t.json: object \"?\": prefab prefabs/cone.json has no parameter \"colour\""},
         {"{\"objects\": [\n  {\"name\": \"A\",}\n]}", "t.json:2:16: parse error"},
@@ -121,7 +123,8 @@ TEST_F(SceneLoading, BadDataNamesFileObjectAndField) {
          "field \"tint\": number 1e+39 out of range"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "turn": [0, 0, 0, 1e39]}]}]})",
          "field \"turn\": number 1e+39 out of range"},
-        {R"({"objects": [{"name": "A", "position": [1e39, 0, 0]}]})", "t.json: object \"A\": transform: number 1e+39 out of range"},
+        {R"({"objects": [{"name": "A", "position": [1e39, 0, 0]}]})",
+         "t.json: object \"A\": transform: number 1e+39 out of range"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "note": "notes/hello.txt\u0000.png"}]}]})",
          "field \"note\": asset path \"notes/hello.txt\\u0000.png\" holds a NUL character"},
         {R"({"objects": [{"prefab": "prefabs/cone.json\u0000x"}]})",
@@ -153,17 +156,21 @@ TEST_F(SceneLoading, ABadValueIsNamedInTheFileItIsWrittenIn) {
     };
     const Case cases[] = {
         {R"({"objects": [{"prefab": "prefabs/cone.json", "name": "C", "components": [{"type": "Probe", "count": "x"}]}]})",
-         {"t.json: object \"C\": component \"Probe\": field \"count\": expected an integer"}, "prefabs/cone.json"},
+         {"t.json: object \"C\": component \"Probe\": field \"count\": expected an integer"},
+         "prefabs/cone.json"},
         {R"({"objects": [{"prefab": "prefabs/cone.json", "name": "C", "params": {"height": "tall"}}]})",
          {"t.json: object \"C\": component \"Probe\": field \"speed\": expected a number, found a text \"tall\"",
           "t.json: object \"C/Tip\": transform: expected a number, found a text \"tall\""},
          "prefabs/cone.json"},
         {R"({"objects": [{"prefab": "prefabs/cone.json", "name": "C", "overrides": {"Tip": {"scale": [1, 1]}}}]})",
-         {"t.json: object \"C/Tip\": transform: expected [x, y, z]"}, "prefabs/cone.json"},
+         {"t.json: object \"C/Tip\": transform: expected [x, y, z]"},
+         "prefabs/cone.json"},
         {R"({"objects": [{"prefab": "prefabs/cone.json", "name": "C", "position": [1, "x", 3]}]})",
-         {"t.json: object \"C\": transform: expected a number"}, "prefabs/cone.json"},
+         {"t.json: object \"C\": transform: expected a number"},
+         "prefabs/cone.json"},
         {R"({"objects": [{"prefab": "prefabs/cone.json", "name": "C", "overrides": {"Tip": {"active": 1}}}]})",
-         {"t.json: object \"C/Tip\": \"active\" must be true or false"}, "prefabs/cone.json"},
+         {"t.json: object \"C/Tip\": \"active\" must be true or false"},
+         "prefabs/cone.json"},
         // A level's prefab placing a cone: the level's value is the level file's fault, even inside the cone.
         {R"({"objects": [{"name": "Levels", "children": [{"prefab": "prefabs/level_cone.json"}]}]})",
          {"prefabs/level_cone.json: object \"Levels/Level/Cone9\": component \"Probe\": field \"count\": "
@@ -176,7 +183,8 @@ TEST_F(SceneLoading, ABadValueIsNamedInTheFileItIsWrittenIn) {
          "prefabs/cone.json"},
         // A prefab's own bad value stays the prefab's.
         {R"({"objects": [{"prefab": "prefabs/cracked.json", "name": "K", "components": [{"type": "Probe", "label": "k"}]}]})",
-         {"prefabs/cracked.json: object \"K\": component \"Probe\": field \"count\": expected an integer"}, "t.json"},
+         {"prefabs/cracked.json: object \"K\": component \"Probe\": field \"count\": expected an integer"},
+         "t.json"},
     };
     for (const Case& c : cases) {
         SceneBuild b = SceneLoader::LoadText(c.json, "t.json");

@@ -146,10 +146,28 @@ TEST_F(SceneSwitching, LoadsAskedForTogetherEndWithOneLoadedScene) {
         std::function<std::shared_ptr<SceneLoadOperation>()> ask;
     };
     const Case cases[] = {
-        {"two async loads", [] { Scenes::LoadAsync("Yard"); return Scenes::LoadAsync("Yard"); }},
-        {"three async loads", [] { Scenes::LoadAsync("Yard"); Scenes::LoadAsync("Yard"); return Scenes::LoadAsync("Yard"); }},
-        {"a switch, then an async load", [] { Scenes::Load("Yard"); return Scenes::LoadAsync("Yard"); }},
-        {"an async load, then a switch", [] { Scenes::LoadAsync("Yard"); Scenes::Load("Yard"); return nullptr; }},
+        {"two async loads",
+         [] {
+             Scenes::LoadAsync("Yard");
+             return Scenes::LoadAsync("Yard");
+         }},
+        {"three async loads",
+         [] {
+             Scenes::LoadAsync("Yard");
+             Scenes::LoadAsync("Yard");
+             return Scenes::LoadAsync("Yard");
+         }},
+        {"a switch, then an async load",
+         [] {
+             Scenes::Load("Yard");
+             return Scenes::LoadAsync("Yard");
+         }},
+        {"an async load, then a switch",
+         [] {
+             Scenes::LoadAsync("Yard");
+             Scenes::Load("Yard");
+             return nullptr;
+         }},
     };
     for (bool waitForLoads : {true, false}) {
         for (const Case& c : cases) {

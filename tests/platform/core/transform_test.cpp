@@ -27,11 +27,9 @@ TEST_F(TransformTest, EulerRoundTripsAndFollowsTheAxisOrder) {
         Vector3 forward;  // where +Z ends up
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 1}},
-        {{0, 90, 0}, {1, 0, 0}},
-        {{0, 180, 0}, {0, 0, -1}},
-        {{90, 0, 0}, {0, -1, 0}},   // pitch down
-        {{30, 45, 10}, {}},         // round trip only
+        {{0, 0, 0}, {0, 0, 1}},    {{0, 90, 0}, {1, 0, 0}},
+        {{0, 180, 0}, {0, 0, -1}}, {{90, 0, 0}, {0, -1, 0}},  // pitch down
+        {{30, 45, 10}, {}},                                   // round trip only
         {{350, 270, 359}, {}},
     };
     for (const Case& c : cases) {
@@ -137,8 +135,8 @@ TEST_F(TransformTest, InstantiateClonesTreeAndRemapsInnerReferences) {
     auto* inner = child->AddComponent<Probe>();
     top->label = "top";
     top->count = 7;
-    top->target = child;         // inside the template: points into the clone
-    top->other = inner;          // inside
+    top->target = child;            // inside the template: points into the clone
+    top->other = inner;             // inside
     top->items = {outside, child};  // one outside (kept), one inside (remapped)
 
     GameObject* parent = Make("parent");

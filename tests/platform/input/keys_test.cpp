@@ -19,9 +19,9 @@ TEST(Keys, NamesAreExactAndCaseSensitive) {
         std::optional<Key> key;
     };
     const Case cases[] = {
-        {"Escape", Key::Escape}, {"T", Key::T},           {"Space", Key::Space}, {"UpArrow", Key::UpArrow},
-        {"Alpha0", Key::Alpha0}, {"F12", Key::F12},       {"t", std::nullopt},   {"escape", std::nullopt},
-        {"", std::nullopt},      {"Up", std::nullopt},    {"F13", std::nullopt},
+        {"Escape", Key::Escape}, {"T", Key::T},        {"Space", Key::Space}, {"UpArrow", Key::UpArrow},
+        {"Alpha0", Key::Alpha0}, {"F12", Key::F12},    {"t", std::nullopt},   {"escape", std::nullopt},
+        {"", std::nullopt},      {"Up", std::nullopt}, {"F13", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(KeyFromName(c.name), c.key) << '"' << c.name << '"';
 }

@@ -43,7 +43,7 @@ TEST(TouchList, FingersComeAndGoEachOnItsOwn) {
         {{{5, {40, 40}, M}, {5, {40, 40}, E}}, "2@520,30:h.."},  // a finger that is not down is ignored
         // The device hands finger 9's id out again after a lift in the same frame: a new press.
         {{{9, {600, 30}, E}, {9, {700, 40}, B}}, "2@600,30:..u 3@700,40:hd."},
-        {{{9, {710, 40}, B}}, "3@710,40:h.."},  // pressed again while down: only moved
+        {{{9, {710, 40}, B}}, "3@710,40:h.."},                         // pressed again while down: only moved
         {{{7, {1, 2}, B}, {7, {3, 4}, E}}, "3@710,40:h.. 4@3,4:hd."},  // a tap within a frame
         {{}, "3@710,40:h.. 4@3,4:..u"},
         {{}, "3@710,40:h.."},

@@ -43,7 +43,6 @@ struct PairCase {
 };
 void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 
-
 class ContactPairs : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
 
 TEST_P(ContactPairs, NeedADynamicBodyAndNoTrigger) {

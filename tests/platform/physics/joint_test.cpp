@@ -78,7 +78,6 @@ struct LimitCase {
 };
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
-
 class AngularLimits : public JointTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(AngularLimits, HoldWhileForced) {

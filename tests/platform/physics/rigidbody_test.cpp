@@ -153,7 +153,6 @@ struct ForceCase {
 };
 void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
 
-
 class ForceModes : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};
 
 TEST_P(ForceModes, ChangeVelocityAsDocumented) {

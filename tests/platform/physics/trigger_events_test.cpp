@@ -59,7 +59,6 @@ struct PassCase {
 };
 void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 
-
 class TriggerPass : public TriggerTest, public ::testing::WithParamInterface<PassCase> {};
 
 TEST_P(TriggerPass, EnterOnceStayEachStepExitOnce) {

@@ -65,17 +65,22 @@ const BadFile kBadFiles[] = {
      },
      "integrity check failed"},
     {"AnotherProgramsDatabase",
-     [](const fs::path& p) { MakeDatabase(p, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 10);"); },
+     [](const fs::path& p) {
+         MakeDatabase(p, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 10);");
+     },
      "another program's database, application id 0x00000000"},
     {"AnotherProgramsPrefsTable",
      [](const fs::path& p) {
-         MakeDatabase(p, "PRAGMA application_id = 305419896;"
-                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES('Cash', 999999);");
+         MakeDatabase(
+             p,
+             "PRAGMA application_id = 305419896;"
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES('Cash', 999999);");
      },
      "application id 0x12345678"},
     {"OurMarkWithoutPrefsTable",
      [](const fs::path& p) {
-         MakeDatabase(p, fmt::format("PRAGMA application_id = {}; PRAGMA user_version = 1; CREATE TABLE other(x);", kOurId));
+         MakeDatabase(
+             p, fmt::format("PRAGMA application_id = {}; PRAGMA user_version = 1; CREATE TABLE other(x);", kOurId));
      },
      "prefs table is missing"},
     {"NewerProfileFormat",
@@ -201,8 +206,10 @@ TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheSessionKeepsTheValue) {
     Prefs::SetInt("Cash", 50);
     Prefs::SetString("key0", "changed");
     const std::string tried = "; saving is tried again";
-    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "profile " + profile.string() + ": could not save \"Cash\": frozen" + tried));
-    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "profile " + profile.string() + ": could not save \"key0\": frozen" + tried));
+    EXPECT_TRUE(
+        log.ContainsAt(LogLevel::Error, "profile " + profile.string() + ": could not save \"Cash\": frozen" + tried));
+    EXPECT_TRUE(
+        log.ContainsAt(LogLevel::Error, "profile " + profile.string() + ": could not save \"key0\": frozen" + tried));
     EXPECT_EQ(Prefs::GetInt("Cash"), 50);
     EXPECT_EQ(Prefs::GetString("key0"), "changed");
     EXPECT_EQ(RawDb(profile).ValueOf("Cash"), "");

@@ -57,8 +57,10 @@ TEST(BillboardEffect, WaterFallsBackUnderGravity) {
 
 TEST(BillboardEffect, OnlyGlowsAndFireAddLight) {
     BillboardEffect e;
-    for (auto [style, additive] : {std::pair{BillboardStyle::Glow, true}, {BillboardStyle::Fire, true},
-                                   {BillboardStyle::Water, false}, {BillboardStyle::Smoke, false},
+    for (auto [style, additive] : {std::pair{BillboardStyle::Glow, true},
+                                   {BillboardStyle::Fire, true},
+                                   {BillboardStyle::Water, false},
+                                   {BillboardStyle::Smoke, false},
                                    {BillboardStyle::Confetti, false}}) {
         e.style = style;
         EXPECT_EQ(e.additive(), additive);
@@ -76,8 +78,13 @@ TEST(BillboardEffect, ACountOutOfRangeIsHeldToLimits) {
 
 TEST(BillboardEffect, NearFadeKeepsAllLightFromThreeSizesAndNoneWithinOne) {
     // {distance, size, light kept}
-    for (auto [distance, size, kept] : {std::tuple{0.f, 3.f, 0.f}, {3.f, 3.f, 0.f}, {4.5f, 3.f, 0.15625f},
-                                        {6.f, 3.f, 0.5f}, {9.f, 3.f, 1.f}, {90.f, 3.f, 1.f}, {2.f, 0.5f, 1.f},
+    for (auto [distance, size, kept] : {std::tuple{0.f, 3.f, 0.f},
+                                        {3.f, 3.f, 0.f},
+                                        {4.5f, 3.f, 0.15625f},
+                                        {6.f, 3.f, 0.5f},
+                                        {9.f, 3.f, 1.f},
+                                        {90.f, 3.f, 1.f},
+                                        {2.f, 0.5f, 1.f},
                                         {1.f, 0.f, 1.f}})
         EXPECT_NEAR(NearFade(distance, size), kept, 1e-5f) << distance << " m from a billboard " << size << " m across";
     float last = 0;
@@ -125,7 +132,8 @@ TEST(BillboardEffect, AGlowFadesAsTheEyeComesNearAndIsGoneInsideIt) {
 TEST(BillboardEffect, NoAdditiveBillboardCoversMoreThanItsShareOfTheView) {
     // A narrow (zoomed) view: at full light, a 3 m glow 12 m away would fill more than the view's height.
     const float focal = 10;
-    std::vector<Billboard> parts{{Vector3(0, 0, 12), 3.f, Color{1, 1, 1, 0.4f}}, {Vector3(0, 0, 400), 3.f, Color{1, 1, 1, 0.4f}}};
+    std::vector<Billboard> parts{{Vector3(0, 0, 12), 3.f, Color{1, 1, 1, 0.4f}},
+                                 {Vector3(0, 0, 400), 3.f, Color{1, 1, 1, 0.4f}}};
     FitAdditiveToView(parts, Vector3(0.f), focal, 0.25f);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_NEAR(parts[0].size * focal / (2.f * 12.f), 0.25f, 1e-5f) << "held to a quarter of the view's height";

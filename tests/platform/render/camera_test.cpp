@@ -147,7 +147,8 @@ TEST_P(RigFraming, TheChaseEyeIsBehindAndAboveAJointedTrailerAndSeesTheWholeRig)
         EXPECT_GT(eye.y, c.y + 0.4f) << "above its roof, corner " << i;
     }
     const Vector3 inTrailer = glm::inverse(rig.trailer.rotation) * (eye - rig.trailer.position);
-    EXPECT_FALSE(glm::all(glm::greaterThan(inTrailer, rig.trailer.min)) && glm::all(glm::lessThan(inTrailer, rig.trailer.max)))
+    EXPECT_FALSE(glm::all(glm::greaterThan(inTrailer, rig.trailer.min)) &&
+                 glm::all(glm::lessThan(inTrailer, rig.trailer.max)))
         << "outside the trailer";
     // Every corner of both bodies within the picture's vertical half angle of the line of sight.
     const Vector3 forward = cam.eyeRotation() * Vector3(0, 0, 1);

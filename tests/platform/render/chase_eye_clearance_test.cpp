@@ -23,8 +23,8 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 void ExpectNear(Vector3 a, Vector3 b, const std::string& what) {
-    EXPECT_NEAR(glm::length(a - b), 0.f, 1e-3f) << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs ("
-                                                 << b.x << ", " << b.y << ", " << b.z << ")";
+    EXPECT_NEAR(glm::length(a - b), 0.f, 1e-3f)
+        << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 bool Inside(const GameObject& box, Vector3 size, Vector3 p) {
@@ -64,7 +64,7 @@ TEST_F(ChaseEyeClearance, ItComesInAlongItsLineOfSightToJustInFrontOfABoxInTheWa
     ASSERT_NE(SolidSweep::Current(), nullptr) << "the physics system answers";
     const struct {
         const char* name;
-        float z;           // the box's middle; it is 1 m deep, 6 m wide and high
+        float z;            // the box's middle; it is 1 m deep, 6 m wide and high
         float eyeFromFace;  // how far in front of its near face the eye should be, in z
     } cases[] = {
         {"a wall across the line", -6, 0.3f},
@@ -102,10 +102,18 @@ TEST_F(ChaseEyeClearance, WithNothingSolidInTheWayTheEyeIsExactlyThePlainOne) {
     };
     const Case cases[] = {
         {"nothing", [] {}},
-        {"a post a little beside the line", [this] { Box("Post", {1, 2, -6}, {1, 6, 1}); }},
-        {"a trigger across the line", [this] { Box("Zone", {0, 2, -6}, {6, 6, 1}, Body::None, true); }},
+        {"a post a little beside the line",
+         [this] {
+             Box("Post", {1, 2, -6}, {1, 6, 1});
+         }},
+        {"a trigger across the line",
+         [this] {
+             Box("Zone", {0, 2, -6}, {6, 6, 1}, Body::None, true);
+         }},
         {"the followed body reaching across it",
-         [this] { truck->GetComponent<BoxCollider>()->size = {2.4f, 6, 16}; }},
+         [this] {
+             truck->GetComponent<BoxCollider>()->size = {2.4f, 6, 16};
+         }},
         {"a collider below an object passed by, with no body",
          [this] {
              GameObject* rig = CreateGameObject("Rig");

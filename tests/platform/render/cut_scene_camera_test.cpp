@@ -24,8 +24,8 @@ namespace {
 Quaternion Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), Vector3(0, 1, 0)); }
 
 void ExpectNear(Vector3 a, Vector3 b, const std::string& what) {
-    EXPECT_NEAR(glm::length(a - b), 0.f, 1e-3f) << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs ("
-                                                 << b.x << ", " << b.y << ", " << b.z << ")";
+    EXPECT_NEAR(glm::length(a - b), 0.f, 1e-3f)
+        << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 // A vehicle at (10, 0, 5) heading +x; its right is -z.
@@ -67,7 +67,8 @@ TEST(CutSceneShot, SwingsFromAFrontThreeQuarterShotToTheChaseCamerasSpot) {
     for (float t : {shot.duration, shot.duration * 2}) {
         shot.EyeAt(t, kAt, kHeading, end, eye, rot);
         ExpectNear(eye, chase.eyePosition(), "end eye at t=" + std::to_string(t));
-        ExpectNear(rot * Vector3(0, 0, 1), chase.eyeRotation() * Vector3(0, 0, 1), "end look at t=" + std::to_string(t));
+        ExpectNear(rot * Vector3(0, 0, 1), chase.eyeRotation() * Vector3(0, 0, 1),
+                   "end look at t=" + std::to_string(t));
     }
 }
 

@@ -100,7 +100,8 @@ TEST_F(CutSceneView, EveryMissionsCutSceneCarriesAShot) {
     StartLevel2();
     std::vector<const Ref<GameObject>*> cutScenes;
     for (Pick* p : FindObjectsOfType<Pick>(true)) cutScenes.push_back(&p->CutScene);
-    for (AttachTrailerController* a : FindObjectsOfType<AttachTrailerController>(true)) cutScenes.push_back(&a->CutScene);
+    for (AttachTrailerController* a : FindObjectsOfType<AttachTrailerController>(true))
+        cutScenes.push_back(&a->CutScene);
     ASSERT_FALSE(cutScenes.empty());
     for (const Ref<GameObject>* c : cutScenes) {
         const GameObject* go = c->Get();
@@ -130,13 +131,16 @@ TEST_F(CutSceneView, TheTrailerHitchShotAndTheChaseViewKeepOutOfTheTrailer) {
     auto inTrailer = [&] {
         return glm::inverse(trailer->transform()->rotation()) * (Frame().eye - trailer->transform()->position());
     };
-    auto inside = [&](Vector3 at) { return glm::all(glm::greaterThan(at, box.min)) && glm::all(glm::lessThan(at, box.max)); };
+    auto inside = [&](Vector3 at) {
+        return glm::all(glm::greaterThan(at, box.min)) && glm::all(glm::lessThan(at, box.max));
+    };
 
     bool sawShot = false;
     for (int i = 0; i < 10; ++i) {
         Run("seconds 0.4\n");
         sawShot = sawShot || Viewer() == shot;
-        EXPECT_FALSE(inside(inTrailer())) << "inside the trailer " << 0.4f * static_cast<float>(i + 1) << " s after the hitch";
+        EXPECT_FALSE(inside(inTrailer()))
+            << "inside the trailer " << 0.4f * static_cast<float>(i + 1) << " s after the hitch";
     }
     EXPECT_TRUE(sawShot) << "the hitch played its shot";
     Run("seconds 1\n");
@@ -147,7 +151,8 @@ TEST_F(CutSceneView, TheTrailerHitchShotAndTheChaseViewKeepOutOfTheTrailer) {
     EXPECT_GT(camera->chaseSpot().distance, camera->chaseDistance + 5.f) << "pulled back by about a trailer";
 
     // Let go (key T): back to the plain spot.
-    Run("key down T\nframes 1\nkey up T\nexpect field Levels/Level3/Vehicle AttachTrailerController configurableJoint null\n");
+    Run("key down T\nframes 1\nkey up T\nexpect field Levels/Level3/Vehicle AttachTrailerController configurableJoint "
+        "null\n");
     Run("seconds 0.2\n");
     EXPECT_GT(camera->chaseSpot().distance, camera->chaseDistance + 3.f) << "eased, not dropped";
     Run("seconds 5\n");

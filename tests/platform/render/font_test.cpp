@@ -59,7 +59,9 @@ TEST(Utf8, DecodesAndReplacesBrokenSequences) {
     EXPECT_EQ(DecodeUtf8("Caf\xc3\xa9"), U"Caf\u00e9");
     EXPECT_EQ(DecodeUtf8("\xe2\x82\xac 5"), U"\u20ac 5");
     EXPECT_EQ(DecodeUtf8("\xf0\x9f\x9a\x9a"), U"\U0001F69A");
-    EXPECT_EQ(DecodeUtf8("a\xff" "b"), U"a?b");
+    EXPECT_EQ(DecodeUtf8("a\xff"
+                         "b"),
+              U"a?b");
     EXPECT_EQ(DecodeUtf8("cut \xc3"), U"cut ?");
     EXPECT_EQ(DecodeUtf8("\xe2\x28\xa1"), U"?(?");
 }

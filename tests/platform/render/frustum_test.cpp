@@ -17,9 +17,7 @@ Frustum Ahead() {
 
 const Bounds kUnit{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
 
-glm::mat4 At(glm::vec3 p, float size = 1) {
-    return glm::scale(glm::translate(glm::mat4(1.f), p), glm::vec3(size));
-}
+glm::mat4 At(glm::vec3 p, float size = 1) { return glm::scale(glm::translate(glm::mat4(1.f), p), glm::vec3(size)); }
 
 struct Case {
     const char* what;
@@ -35,17 +33,17 @@ TEST_P(FrustumCases, KeepsWhatCanBeSeen) {
     EXPECT_EQ(Ahead().Intersects(kUnit, At(c.at, c.size)), c.seen) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, FrustumCases,
-    ::testing::Values(Case{"straight ahead", {0, 0, 10}, 1, true}, Case{"behind the eye", {0, 0, -10}, 1, false},
-                      Case{"beyond the far plane", {0, 0, 120}, 1, false},
-                      Case{"nearer than the near plane", {0, 0, 0.2f}, 0.2f, false},
-                      Case{"far off to the left", {-30, 0, 10}, 1, false},
-                      Case{"far above", {0, 30, 10}, 1, false},
-                      // Its centre is outside the left plane, its right half inside.
-                      Case{"straddling the left edge", {-10.6f, 0, 10}, 2, true},
-                      Case{"big enough to reach in from behind", {0, 0, -10}, 30, true},
-                      Case{"straddling the far plane", {0, 0, 100.4f}, 2, true}));
+INSTANTIATE_TEST_SUITE_P(Boxes, FrustumCases,
+                         ::testing::Values(Case{"straight ahead", {0, 0, 10}, 1, true},
+                                           Case{"behind the eye", {0, 0, -10}, 1, false},
+                                           Case{"beyond the far plane", {0, 0, 120}, 1, false},
+                                           Case{"nearer than the near plane", {0, 0, 0.2f}, 0.2f, false},
+                                           Case{"far off to the left", {-30, 0, 10}, 1, false},
+                                           Case{"far above", {0, 30, 10}, 1, false},
+                                           // Its centre is outside the left plane, its right half inside.
+                                           Case{"straddling the left edge", {-10.6f, 0, 10}, 2, true},
+                                           Case{"big enough to reach in from behind", {0, 0, -10}, 30, true},
+                                           Case{"straddling the far plane", {0, 0, 100.4f}, 2, true}));
 
 TEST(Frustum, TurnedBoxesUseTheirWorldReach) {
     // A thin upright pole just left of the view (the left edge is at x = -10 here): standing it stays out,

@@ -11,10 +11,18 @@ namespace {
 
 TEST(SdlKeys, TheGamesKeysComeFromTheirPhysicalPlaces) {
     const std::pair<SDL_Scancode, Key> cases[] = {
-        {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_Z, Key::Z},           {SDL_SCANCODE_1, Key::Alpha1},
-        {SDL_SCANCODE_9, Key::Alpha9},      {SDL_SCANCODE_0, Key::Alpha0},      {SDL_SCANCODE_F1, Key::F1},
-        {SDL_SCANCODE_F12, Key::F12},       {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Return},
-        {SDL_SCANCODE_KP_ENTER, Key::Return}, {SDL_SCANCODE_UP, Key::UpArrow},  {SDL_SCANCODE_LEFT, Key::LeftArrow},
+        {SDL_SCANCODE_A, Key::A},
+        {SDL_SCANCODE_Z, Key::Z},
+        {SDL_SCANCODE_1, Key::Alpha1},
+        {SDL_SCANCODE_9, Key::Alpha9},
+        {SDL_SCANCODE_0, Key::Alpha0},
+        {SDL_SCANCODE_F1, Key::F1},
+        {SDL_SCANCODE_F12, Key::F12},
+        {SDL_SCANCODE_ESCAPE, Key::Escape},
+        {SDL_SCANCODE_RETURN, Key::Return},
+        {SDL_SCANCODE_KP_ENTER, Key::Return},
+        {SDL_SCANCODE_UP, Key::UpArrow},
+        {SDL_SCANCODE_LEFT, Key::LeftArrow},
         {SDL_SCANCODE_LSHIFT, Key::LeftShift},
     };
     for (const auto& [code, key] : cases) {
@@ -32,9 +40,9 @@ TEST(Gamepad, SticksAndTriggersPastTheirDeadZones) {
     };
     const Case cases[] = {
         {0, 0, 0, 0, 0, 0},
-        {3000, 1000, 1000, 0, 0, 0},       // resting noise reads nothing
-        {32767, 0, 32767, 1, 1, 0},        // full right, full throttle
-        {-32768, 32767, 0, -1, 0, 1},      // full left, full brake
+        {3000, 1000, 1000, 0, 0, 0},                  // resting noise reads nothing
+        {32767, 0, 32767, 1, 1, 0},                   // full right, full throttle
+        {-32768, 32767, 0, -1, 0, 1},                 // full left, full brake
         {16384, 0, 0, (0.5f - 0.15f) / 0.85f, 0, 0},  // half way reads as half of what is past the dead zone
     };
     for (const Case& c : cases) {
@@ -48,7 +56,8 @@ TEST(Gamepad, SticksAndTriggersPastTheirDeadZones) {
 TEST(Gamepad, APadAtRestLeavesTheAxesToTheKeys) {
     EXPECT_FALSE(PadHorizontal(PadAxesFrom(1000, 0, 0)).has_value());
     EXPECT_FALSE(PadVertical(PadAxesFrom(0, 0, 0)).has_value());
-    EXPECT_FLOAT_EQ(*PadVertical(PadAxesFrom(0, 32767, 32767)), 0.f);  // both triggers held: they cancel, but hold the axis
+    EXPECT_FLOAT_EQ(*PadVertical(PadAxesFrom(0, 32767, 32767)),
+                    0.f);  // both triggers held: they cancel, but hold the axis
     EXPECT_FLOAT_EQ(*PadVertical(PadAxesFrom(0, 32767, 0)), -1.f);
     EXPECT_FLOAT_EQ(*PadHorizontal(PadAxesFrom(-32768, 0, 0)), -1.f);
 }

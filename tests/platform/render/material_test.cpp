@@ -26,8 +26,10 @@ protected:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "materials");
         std::filesystem::create_directories(root_ / "textures");
-        std::filesystem::copy_file(std::filesystem::path(WT_TEST_FIXTURES) / "ui" / "badge.png", root_ / "textures" / "a.png");
-        std::filesystem::copy_file(std::filesystem::path(WT_TEST_FIXTURES) / "ui" / "badge.png", root_ / "textures" / "b.png");
+        std::filesystem::copy_file(std::filesystem::path(WT_TEST_FIXTURES) / "ui" / "badge.png",
+                                   root_ / "textures" / "a.png");
+        std::filesystem::copy_file(std::filesystem::path(WT_TEST_FIXTURES) / "ui" / "badge.png",
+                                   root_ / "textures" / "b.png");
         Write("materials/body.json", R"({"color": "#ff8000", "_MainTex": "textures/a.png", "tiling": [2, 3]})");
         Content::SetRoot(root_);
         Assets::ClearCache();
@@ -102,7 +104,8 @@ TEST_F(MaterialTest, BrokenFilesNameTheFileAndTheKey) {
         {R"({"color": )", "is not valid JSON"},
         {R"({"tiling": [1e300, 1]})", "\"tiling\": number 1e+300 out of range"},
         {R"({"tiling": [1e999, 1]})", "is not valid JSON at 1:13: number 1e999 is out of range"},
-        {R"({"_MainTex": "textures/a.png\u0000.jpg"})", "asset path \"textures/a.png\\u0000.jpg\" holds a NUL character"},
+        {R"({"_MainTex": "textures/a.png\u0000.jpg"})",
+         "asset path \"textures/a.png\\u0000.jpg\" holds a NUL character"},
         {R"({"tiling": )" + std::string(200, '[') + std::string(200, ']') + "}",
          "is not valid JSON at 1:139: lists and objects nested more than 128 deep"},
     };

@@ -76,7 +76,8 @@ TEST_F(BordersFile, BrokenEntriesAreNamed) {
         {R"([1, 2])", "an object of sprite paths"},
         {R"({"sprites/a.png": [1, 2)", "sprites/borders.json is not valid JSON"},
         {R"({"sprites/a.png": [1, 2, 3, 1e300]})", "\"sprites/a.png\" must be [left, bottom, right, top]"},
-        {R"({"sprites/a.png": [1, 2, 3, 1e999]})", "sprites/borders.json is not valid JSON at 1:29: number 1e999 is out of range"},
+        {R"({"sprites/a.png": [1, 2, 3, 1e999]})",
+         "sprites/borders.json is not valid JSON at 1:29: number 1e999 is out of range"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_NE(Load(text).find(expected), std::string::npos) << text << " gave: " << Load(text);

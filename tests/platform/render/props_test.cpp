@@ -35,7 +35,8 @@ Extent Measure(GameObject& root) {
             const glm::mat4 m = go.transform()->localToWorldMatrix();
             const Bounds b = MakeShape(r->mesh).bounds();
             for (int i = 0; i < 8; ++i) {
-                const glm::vec4 corner((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z, 1.f);
+                const glm::vec4 corner((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y,
+                                       (i & 4) ? b.max.z : b.min.z, 1.f);
                 const Vector3 p(m * corner);
                 e.min = glm::min(e.min, p);
                 e.max = glm::max(e.max, p);

@@ -61,11 +61,9 @@ TEST(AtlasPacker, APictureLargerThanAPageIsRefusedAndOneThatJustFitsIsNot) {
         int w, h;
         bool first, second;  // fits an empty page; fits one that already holds a small picture
     } cases[] = {
-        {256 - g, 100, true, false},
-        {100, 256 - 2 * g, true, true},
+        {256 - g, 100, true, false},     {100, 256 - 2 * g, true, true},
         {256 - g + 1, 10, false, false},  // its gutter would cross the edge
-        {10, 300, false, false},
-        {0, 10, false, false},
+        {10, 300, false, false},         {0, 10, false, false},
     };
     for (const auto& c : cases) {
         AtlasPacker empty(256), used(256);

@@ -39,8 +39,8 @@ protected:
     }
     ~UiLayout() override { engine.DestroyAll(); }
 
-    GameObject* Element(const char* name, GameObject* parent, Vector2 at, Vector2 size, Vector2 anchorMin = Vector2(0.5f),
-                        Vector2 anchorMax = Vector2(0.5f)) {
+    GameObject* Element(const char* name, GameObject* parent, Vector2 at, Vector2 size,
+                        Vector2 anchorMin = Vector2(0.5f), Vector2 anchorMax = Vector2(0.5f)) {
         GameObject* go = CreateGameObject(name, parent->transform());
         auto* rt = go->AddComponent<RectTransform>();
         rt->anchoredPosition = at;
@@ -89,8 +89,8 @@ void ExpectRect(const UiRect& r, Vector2 min, Vector2 size, const char* what) {
 
 TEST_F(UiLayout, AnchorsPivotsAndScalesPlaceElementsOnTheReferenceCanvas) {
     GameObject* panel = Element("Panel", canvas, {0, 0}, {800, 400});  // centred
-    Element("Corner", panel, {10, -10}, {100, 50}, {0, 1}, {0, 1});     // top left of the panel
-    Element("Stretch", panel, {0, 0}, {-20, -20}, {0, 0}, {1, 1});      // the panel less 10 px all round
+    Element("Corner", panel, {10, -10}, {100, 50}, {0, 1}, {0, 1});    // top left of the panel
+    Element("Stretch", panel, {0, 0}, {-20, -20}, {0, 0}, {1, 1});     // the panel less 10 px all round
     GameObject* pivoted = Element("Pivoted", canvas, {0, 0}, {200, 100}, {1, 0}, {1, 0});  // bottom right of the canvas
     pivoted->GetComponent<RectTransform>()->pivot = {1, 0};
     GameObject* grown = Element("Grown", canvas, {0, 300}, {100, 100});
@@ -185,7 +185,7 @@ TEST_F(UiLayout, ThePanelOnTopTakesThePointer) {
 TEST_F(UiLayout, TextAndEmptyElementsLetThePointerThrough) {
     Button* b = ButtonAt("Play", canvas, {0, 0}, {200, 100});
     Element("Label", b->gameObject(), {0, 0}, {200, 100});  // a caption's rectangle, nothing that catches
-    Element("Overlay", canvas, {0, 0}, {1920, 1080});        // a full-screen holder with no picture
+    Element("Overlay", canvas, {0, 0}, {1920, 1080});       // a full-screen holder with no picture
     EXPECT_EQ(UiPointer::ControlAt({960, 540}), b);
 }
 
@@ -243,15 +243,11 @@ TEST_F(UiLayout, ARotatedButtonIsPressedWhereItIsDrawn) {
         Vector2 at;
         const Selectable* hit;
     } cases[] = {
-        {{960, 540 + 180}, wide},  // along the upright length
-        {{960 - 45, 540 - 190}, wide},
-        {{960 + 150, 540}, nullptr},  // where its unturned width would be
-        {{960 + 60, 540}, nullptr},
-        {{360, 540 + 200}, tip},
-        {{360 + 200, 540}, nullptr},
+        {{960, 540 + 180}, wide},                                    // along the upright length
+        {{960 - 45, 540 - 190}, wide}, {{960 + 150, 540}, nullptr},  // where its unturned width would be
+        {{960 + 60, 540}, nullptr},    {{360, 540 + 200}, tip},     {{360 + 200, 540}, nullptr},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(UiPointer::ControlAt(c.at), c.hit) << c.at.x << ", " << c.at.y;
+    for (const auto& c : cases) EXPECT_EQ(UiPointer::ControlAt(c.at), c.hit) << c.at.x << ", " << c.at.y;
     Click({960, 540 + 180});
     Click({360 + 25, 540 + 200 + 25});
     EXPECT_EQ(clicks, "Wide Tip ");

@@ -139,9 +139,10 @@ TEST_F(LocalSdksTest, NoFillAnswersWithAConfiguredError) {
     Start({{"fill", 0}, {"errors", {"Out of adverts"}}});
     Initialize();
     auto error = std::make_shared<std::string>();
-    sdks->mobileAds().Load(AdFormat::Interstitial, "unit", {}, [error](FullScreenAdPtr ad, std::optional<std::string> e) {
-        if (!ad && e) *error = *e;
-    });
+    sdks->mobileAds().Load(AdFormat::Interstitial, "unit", {},
+                           [error](FullScreenAdPtr ad, std::optional<std::string> e) {
+                               if (!ad && e) *error = *e;
+                           });
     Seconds(0.1);
     EXPECT_EQ(*error, "");  // not before the latency
     Seconds(0.2);
@@ -158,7 +159,12 @@ TEST_F(LocalSdksTest, ConsentOutcomes) {
     const Case cases[] = {
         {"granted", {{"answer", "granted"}}, false, false, true, ConsentStatus::Obtained},
         {"refused", {{"answer", "refused"}}, false, false, false, ConsentStatus::Obtained},
-        {"no form needed", {{"answer", "refused"}, {"formRequired", false}}, false, false, true, ConsentStatus::NotRequired},
+        {"no form needed",
+         {{"answer", "refused"}, {"formRequired", false}},
+         false,
+         false,
+         true,
+         ConsentStatus::NotRequired},
         {"update fails", {{"updateError", "offline"}}, true, false, false, ConsentStatus::Unknown},
         {"form fails", {{"formError", "form broke"}}, false, true, false, ConsentStatus::Required},
     };

@@ -27,17 +27,14 @@ TEST(ApplicationTest, IdentifierAcceptsOnlyReverseDomainNames) {
         bool accepted;
     };
     const Case cases[] = {
-        {"com.example.truck", true},
-        {"org.worktruck_2.Game", true},
-        {"a.b", true},
-        {"", false},
-        {"worktruck", false},             // one segment
-        {"com..game", false},             // empty segment
-        {"com.worktruck.", false},        // trailing dot
-        {".com.worktruck", false},        // leading dot
-        {"com.2fast.game", false},        // segment starting with a digit
-        {"com.work truck", false},        // space
-        {"com.game&id=1", false},         // would break out of a store URL's query
+        {"com.example.truck", true}, {"org.worktruck_2.Game", true}, {"a.b", true}, {"", false},
+        {"worktruck", false},       // one segment
+        {"com..game", false},       // empty segment
+        {"com.worktruck.", false},  // trailing dot
+        {".com.worktruck", false},  // leading dot
+        {"com.2fast.game", false},  // segment starting with a digit
+        {"com.work truck", false},  // space
+        {"com.game&id=1", false},   // would break out of a store URL's query
         {"com.game\nX", false},
     };
     for (const Case& c : cases) {

@@ -72,9 +72,9 @@ TEST_F(DeviceIdentifierTest, DamagedFileIsKeptAsideAndReplaced) {
         EXPECT_TRUE(LooksLikeLowercaseUuid(id)) << id;
         EXPECT_EQ(test::ReadFile(dir_ / "device-id.bad"), content);
         EXPECT_EQ(test::ReadFile(idFile()), id + "\n");
-        EXPECT_TRUE(capture.ContainsAt(LogLevel::Warning, "DeviceIdentifier: " + idFile().string() +
-                                                              " line 1: not a device id; kept it as " +
-                                                              (dir_ / "device-id.bad").string() + " and made a new id"));
+        EXPECT_TRUE(capture.ContainsAt(
+            LogLevel::Warning, "DeviceIdentifier: " + idFile().string() + " line 1: not a device id; kept it as " +
+                                   (dir_ / "device-id.bad").string() + " and made a new id"));
         EXPECT_EQ(DeviceIdentifier(dir_.path()), id);
     }
 }

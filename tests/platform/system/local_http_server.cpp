@@ -1,7 +1,7 @@
 #include "local_http_server.h"
 
-#include <poll.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,11 +17,16 @@ namespace {
 
 const char* ReasonPhrase(int code) {
     switch (code) {
-        case 200: return "OK";
-        case 302: return "Found";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        default: return "Whatever";
+        case 200:
+            return "OK";
+        case 302:
+            return "Found";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Whatever";
     }
 }
 
@@ -29,8 +34,8 @@ const char* ReasonPhrase(int code) {
 
 std::string HttpResponse(int code, const std::string& body, const std::string& extraHeaders) {
     return "HTTP/1.1 " + std::to_string(code) + " " + ReasonPhrase(code) + "\r\n" +
-           "Content-Length: " + std::to_string(body.size()) + "\r\n" + "Connection: close\r\n" + extraHeaders +
-           "\r\n" + body;
+           "Content-Length: " + std::to_string(body.size()) + "\r\n" + "Connection: close\r\n" + extraHeaders + "\r\n" +
+           body;
 }
 
 LocalHttpServer::LocalHttpServer(ServerMode mode, std::vector<std::string> responses)

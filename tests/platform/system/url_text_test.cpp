@@ -1,5 +1,5 @@
-#include "platform/system/open_url.h"
 #include "platform/system/url_text.h"
+#include "platform/system/open_url.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +45,8 @@ TEST(UrlText, SplitsTheSchemeAndTheHost) {
 }
 
 TEST(UrlText, ASchemeStartsWithALetter) {
-    for (const char* url : {"-https://example.com", "1http://example.com", "example.com", ":x", "h_t://example.com",
-                            "http//example.com"})
+    for (const char* url :
+         {"-https://example.com", "1http://example.com", "example.com", ":x", "h_t://example.com", "http//example.com"})
         EXPECT_FALSE(SplitUrl(url)) << url;
 }
 

@@ -37,17 +37,55 @@ class TweenTiming : public TweenTest {};
 TEST_F(TweenTiming, TweensReachTheirTargetAtTheirDurationAndCompleteOnce) {
     const float halfExpo = Ease(EaseType::EaseOutExpo, 0.5f);
     const TimingCase cases[] = {
-        {"move by time", TweenKind::Move, {{"x", 10.f}, {"time", 2.f}, {"easetype", EaseType::Linear}}, kX, 0, 5, 10, 2},
-        {"move by speed", TweenKind::Move,
-         {{"position", Vector3(30, 40, 0)}, {"speed", 10.0}, {"easetype", std::string("linear")}}, kX, 0, 15, 30, 5},
-        {"scale", TweenKind::Scale, {{"scale", Vector3(3.f)}, {"time", 1}, {"easetype", EaseType::Linear}}, kScaleX, 1, 2, 3,
+        {"move by time",
+         TweenKind::Move,
+         {{"x", 10.f}, {"time", 2.f}, {"easetype", EaseType::Linear}},
+         kX,
+         0,
+         5,
+         10,
+         2},
+        {"move by speed",
+         TweenKind::Move,
+         {{"position", Vector3(30, 40, 0)}, {"speed", 10.0}, {"easetype", std::string("linear")}},
+         kX,
+         0,
+         15,
+         30,
+         5},
+        {"scale",
+         TweenKind::Scale,
+         {{"scale", Vector3(3.f)}, {"time", 1}, {"easetype", EaseType::Linear}},
+         kScaleX,
+         1,
+         2,
+         3,
          1},
-        {"scale, sine in-out", TweenKind::Scale, {{"x", 2.f}, {"time", 1.5f}, {"easetype", EaseType::EaseInOutSine}},
-         kScaleX, 1, 1.5f, 2, 1.5},
+        {"scale, sine in-out",
+         TweenKind::Scale,
+         {{"x", 2.f}, {"time", 1.5f}, {"easetype", EaseType::EaseInOutSine}},
+         kScaleX,
+         1,
+         1.5f,
+         2,
+         1.5},
         {"scale, default time and curve", TweenKind::Scale, {{"x", 3.f}}, kScaleX, 1, 1 + 2 * halfExpo, 3, 1},
-        {"rotate", TweenKind::Rotate, {{"z", 90.f}, {"time", 1.f}, {"easetype", EaseType::Linear}}, kZAngle, 0, 45, 90, 1},
-        {"rotate by speed", TweenKind::Rotate, {{"z", -120.f}, {"speed", 60.f}, {"easetype", EaseType::Linear}}, kZAngle, 0,
-         -60, -120, 2},
+        {"rotate",
+         TweenKind::Rotate,
+         {{"z", 90.f}, {"time", 1.f}, {"easetype", EaseType::Linear}},
+         kZAngle,
+         0,
+         45,
+         90,
+         1},
+        {"rotate by speed",
+         TweenKind::Rotate,
+         {{"z", -120.f}, {"speed", 60.f}, {"easetype", EaseType::Linear}},
+         kZAngle,
+         0,
+         -60,
+         -120,
+         2},
     };
     for (const TimingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +132,10 @@ TEST_F(TweenTiming, AxesNotGivenKeepTheirValues) {
 TEST_F(TweenTiming, DelayWaitsThenStartsFromWhereTheObjectIsThen) {
     GameObject* go = Make("box");
     CompletionLog* done = go->AddComponent<CompletionLog>();
-    Tween::MoveTo(*go, {{"x", 10.f}, {"time", 1.f}, {"delay", 0.5f}, {"easetype", EaseType::Linear},
+    Tween::MoveTo(*go, {{"x", 10.f},
+                        {"time", 1.f},
+                        {"delay", 0.5f},
+                        {"easetype", EaseType::Linear},
                         {"oncomplete", std::string("Done")}});
     const int64_t begin = Frame();
     Seconds(0.25);
@@ -136,7 +177,10 @@ TEST_F(TweenLoops, LoopRestartsAndPingPongReturnsAndNeitherCompletes) {
         SCOPED_TRACE(c.name);
         GameObject* go = Make(c.name);
         CompletionLog* done = go->AddComponent<CompletionLog>();
-        Tween::MoveTo(*go, {{"x", 10}, {"time", 1}, {"easetype", EaseType::Linear}, {"looptype", c.loop},
+        Tween::MoveTo(*go, {{"x", 10},
+                            {"time", 1},
+                            {"easetype", EaseType::Linear},
+                            {"looptype", c.loop},
                             {"oncomplete", std::string("Done")}});
         double at = 0;
         for (auto [seconds, x] : c.xAt) {
@@ -150,7 +194,8 @@ TEST_F(TweenLoops, LoopRestartsAndPingPongReturnsAndNeitherCompletes) {
 }
 
 TEST_F(TweenLoops, LoopNamesAreAcceptedAsText) {
-    for (LoopType l : {LoopType::None, LoopType::Loop, LoopType::PingPong}) EXPECT_EQ(ParseLoopType(LoopTypeName(l)), l);
+    for (LoopType l : {LoopType::None, LoopType::Loop, LoopType::PingPong})
+        EXPECT_EQ(ParseLoopType(LoopTypeName(l)), l);
     GameObject* go = Make("box");
     EXPECT_TRUE(Tween::MoveTo(*go, {{"x", 1}, {"looptype", std::string("pingPong")}}));
 }
@@ -161,8 +206,9 @@ TEST_F(TweenCompletion, TheNamedMethodReachesTheChosenObjectOnly) {
     GameObject* go = Make("moving");
     CompletionLog* own = go->AddComponent<CompletionLog>();
     CompletionLog* other = MakeReceiver("other");
-    Tween::MoveTo(*go, {{"x", 1}, {"time", 0.5f}, {"oncomplete", std::string("Done")},
-                        {"oncompletetarget", other->gameObject()}});
+    Tween::MoveTo(
+        *go,
+        {{"x", 1}, {"time", 0.5f}, {"oncomplete", std::string("Done")}, {"oncompletetarget", other->gameObject()}});
     Seconds(1);
     EXPECT_EQ(other->doneFrames.size(), 1u);
     EXPECT_TRUE(own->doneFrames.empty());
@@ -171,8 +217,9 @@ TEST_F(TweenCompletion, TheNamedMethodReachesTheChosenObjectOnly) {
 TEST_F(TweenCompletion, AGoneReceiverGetsNothingAndAMissingMethodIsAnError) {
     GameObject* go = Make("moving");
     CompletionLog* other = MakeReceiver("other");
-    Tween::MoveTo(*go, {{"x", 1}, {"time", 0.5f}, {"oncomplete", std::string("Done")},
-                        {"oncompletetarget", other->gameObject()}});
+    Tween::MoveTo(
+        *go,
+        {{"x", 1}, {"time", 0.5f}, {"oncomplete", std::string("Done")}, {"oncompletetarget", other->gameObject()}});
     Destroy(other->gameObject());
     Seconds(1);
     EXPECT_EQ(go->transform()->position().x, 1.f);
@@ -208,8 +255,8 @@ class TweenLifetime : public TweenTest {};
 TEST_F(TweenLifetime, TweensEndWithTheirObjectWithoutCompleting) {
     GameObject* go = Make("moving");
     CompletionLog* other = MakeReceiver();
-    Tween::MoveTo(*go, {{"x", 1}, {"time", 1}, {"oncomplete", std::string("Done")},
-                        {"oncompletetarget", other->gameObject()}});
+    Tween::MoveTo(
+        *go, {{"x", 1}, {"time", 1}, {"oncomplete", std::string("Done")}, {"oncompletetarget", other->gameObject()}});
     Seconds(0.5);
     Destroy(go);
     Seconds(2);
@@ -237,7 +284,10 @@ TEST_F(TweenLifetime, AnInactiveObjectsTweensPauseAndGoOnWhenItIsShownAgain) {
         SCOPED_TRACE(hideAt);
         GameObject* go = Make("moving");
         CompletionLog* done = go->AddComponent<CompletionLog>();
-        Tween::MoveTo(*go, {{"x", 10}, {"time", 1}, {"delay", 0.5}, {"easetype", EaseType::Linear},
+        Tween::MoveTo(*go, {{"x", 10},
+                            {"time", 1},
+                            {"delay", 0.5},
+                            {"easetype", EaseType::Linear},
                             {"oncomplete", std::string("Done")}});
         const int64_t begin = Frame();
         Seconds(hideAt);
@@ -257,8 +307,7 @@ TEST_F(TweenLifetime, PausedGameTimeHoldsTweensUnlessTheyIgnoreTheTimeScale) {
     GameObject* paused = Make("paused");
     GameObject* real = Make("real");
     for (GameObject* go : {paused, real})
-        Tween::MoveTo(*go, {{"x", 10}, {"time", 1}, {"easetype", EaseType::Linear},
-                            {"ignoretimescale", go == real}});
+        Tween::MoveTo(*go, {{"x", 10}, {"time", 1}, {"easetype", EaseType::Linear}, {"ignoretimescale", go == real}});
     Seconds(0.5);
     Time::SetTimeScale(0);
     Seconds(0.25);
@@ -454,7 +503,8 @@ TEST_F(TweenCanvas, ACanvasElementsPositionIsItsPivotFromTheCanvasCentre) {
         {{0, 0}, {1, 1}, {1, 1}, {0, 0}, true, {500 - 960, 250 - 540}},
     };
     for (const Case& c : cases) {
-        GameObject* go = Element(c.anchorMin, c.anchorMax, c.pivot, c.anchored, (c.inPanel ? panel : canvas)->transform());
+        GameObject* go =
+            Element(c.anchorMin, c.anchorMax, c.pivot, c.anchored, (c.inPanel ? panel : canvas)->transform());
         const Vector3 p = Tween::WorldPosition(*go);
         EXPECT_NEAR(p.x, c.expected.x, 1e-3);
         EXPECT_NEAR(p.y, c.expected.y, 1e-3);

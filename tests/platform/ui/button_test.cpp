@@ -21,9 +21,7 @@ using Journal = std::vector<std::string>;
 
 class ButtonTest : public UiTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(engine.scenes().LoadFileNow(Content::Root() / "ui/menu.json", "Menu"), "");
-    }
+    void SetUp() override { ASSERT_EQ(engine.scenes().LoadFileNow(Content::Root() / "ui/menu.json", "Menu"), ""); }
     static Button* ButtonAt(const char* path) {
         GameObject* go = FindByPath(path);
         return go ? go->GetComponent<Button>() : nullptr;
@@ -167,9 +165,9 @@ TEST(ButtonBindings, BadBindingsAreLoadErrors) {
                 {"target": "Canvas/GameManager", "component": "Recorder", "method": "Ping"}, )") +
                                   c.binding + "]}]}]}]}";
         SceneBuild build = SceneLoader::LoadText(scene, "test.json");
-        EXPECT_EQ(build.ErrorText(),
-                  std::string(R"(test.json: object "Canvas/Quit": component "Button": field "onClick": [1]: )") +
-                      c.message)
+        EXPECT_EQ(
+            build.ErrorText(),
+            std::string(R"(test.json: object "Canvas/Quit": component "Button": field "onClick": [1]: )") + c.message)
             << c.binding;
     }
 }

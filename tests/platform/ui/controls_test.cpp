@@ -27,8 +27,8 @@ TEST_F(ControlsTest, SliderKeepsItsValueWithinItsLimits) {
         float set, expected;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 2, 1},       {0, 1, false, -1, 0},
-        {0, 10, true, 3.4f, 3},      {0, 10, true, 3.6f, 4},    {0, 10, true, 11, 10},
+        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 2, 1},         {0, 1, false, -1, 0},
+        {0, 10, true, 3.4f, 3},      {0, 10, true, 3.6f, 4},      {0, 10, true, 11, 10},
         {5, 1, false, 0, 1},         {0.5f, 2.5f, true, 2.5f, 2}, {-3, -1, true, 0, -1},
     };
     GameObject* go = CreateGameObject("Slider");
@@ -78,7 +78,8 @@ TEST_F(ControlsTest, ScrollbarStopsOnItsSteps) {
         float set, expected;
     };
     const Case cases[] = {
-        {0, 0.3f, 0.3f}, {0, 1.5f, 1}, {0, -2, 0}, {1, 0.3f, 0.3f}, {3, 0.3f, 0.5f}, {3, 0.2f, 0}, {3, 0.8f, 1}, {5, 0.6f, 0.5f},
+        {0, 0.3f, 0.3f}, {0, 1.5f, 1}, {0, -2, 0},   {1, 0.3f, 0.3f},
+        {3, 0.3f, 0.5f}, {3, 0.2f, 0}, {3, 0.8f, 1}, {5, 0.6f, 0.5f},
     };
     auto* bar = CreateGameObject("Bar")->AddComponent<Scrollbar>();
     for (const Case& c : cases) {

@@ -22,9 +22,9 @@ namespace {
 class ImageTest : public UiTest {
 protected:
     ImageTest() {
-        dir = std::filesystem::temp_directory_path() /
-              ("wt-ui-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("wt-ui-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
     }
     ~ImageTest() override {
@@ -42,9 +42,7 @@ protected:
 
 const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
 
-std::string Be32(uint32_t v) {
-    return {char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff)};
-}
+std::string Be32(uint32_t v) { return {char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff)}; }
 
 TEST_F(ImageTest, SpriteReadsItsSizeFromThePngHeader) {
     auto sprite = Assets::Load<Sprite>("ui/badge.png");
@@ -65,7 +63,8 @@ TEST_F(ImageTest, FilesThatAreNoPngAreRefused) {
         {"text", "hello, this is not a picture", "it does not start with the PNG signature"},
         {"signature only", kSignature, "the file ends inside its header"},
         {"cut in the header", kSignature + ihdr + Be32(4), "the file ends inside its header"},
-        {"other first chunk", kSignature + Be32(0) + "IEND" + Be32(1) + Be32(1), "its first chunk is not a header (IHDR)"},
+        {"other first chunk", kSignature + Be32(0) + "IEND" + Be32(1) + Be32(1),
+         "its first chunk is not a header (IHDR)"},
         {"zero width", kSignature + ihdr + Be32(0) + Be32(21), "its size 0x21 is not valid"},
         {"too tall", kSignature + ihdr + Be32(4) + Be32(0x80000000u), "its size 4x2147483648 is not valid"},
     };
@@ -100,7 +99,8 @@ TEST_F(ImageTest, SetNativeSizeWarnsWhenItCannot) {
     ASSERT_EQ(engine.scenes().LoadFileNow(Content::Root() / "ui/menu.json", "Menu"), "");
     LogCapture log;
     FindByPath("Canvas/Loose")->GetComponent<Image>()->SetNativeSize();
-    EXPECT_TRUE(log.ContainsAt(LogLevel::Warning, "Canvas/Loose: SetNativeSize needs a RectTransform beside the Image"));
+    EXPECT_TRUE(
+        log.ContainsAt(LogLevel::Warning, "Canvas/Loose: SetNativeSize needs a RectTransform beside the Image"));
 
     GameObject* blank = CreateGameObject("Blank");
     auto* rect = blank->AddComponent<RectTransform>();

@@ -5,10 +5,10 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/transform.h"
+#include "platform/input/input_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/input/input_system.h"
 
 #include <cmath>
 #include <limits>
@@ -48,8 +48,12 @@ TEST_F(JoystickTest, DraggingFromTheBaseDeflectsTheStickUntilLetGo) {
     };
     const float diagonal = std::sqrt(0.5f);
     const Case cases[] = {
-        {{50, 0}, {0.5f, 0}},     {{0, -100}, {0, -1}},           {{-30, 40}, {-0.3f, 0.4f}},
-        {{300, 0}, {1, 0}},       {{100, 100}, {diagonal, diagonal}}, {{0, 0}, {0, 0}},
+        {{50, 0}, {0.5f, 0}},
+        {{0, -100}, {0, -1}},
+        {{-30, 40}, {-0.3f, 0.4f}},
+        {{300, 0}, {1, 0}},
+        {{100, 100}, {diagonal, diagonal}},
+        {{0, 0}, {0, 0}},
     };
     Joystick* stick = MakeStick();
     for (const Case& c : cases) {
@@ -79,21 +83,40 @@ TEST_F(JoystickTest, APressThatBeginsOffTheBaseNeverTakesTheStick) {
 TEST_F(JoystickTest, TheBaseIsLaidOutInItsParentsRectangle) {
     struct Case {
         const char* name;
-        bool inCanvas;             // under a Canvas object that carries its own (ignored) rectangle
-        bool inPanel;              // under a 400x300 panel whose lower left is at (100, 50)
+        bool inCanvas;  // under a Canvas object that carries its own (ignored) rectangle
+        bool inPanel;   // under a 400x300 panel whose lower left is at (100, 50)
         Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
         float handleRange;
         Vector2 centre;
         float radius;
     };
     const Case cases[] = {
-        {"screen, centred anchors", false, false, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {-600, -300}, {200, 200}, 1,
-         {360, 240}, 100},
+        {"screen, centred anchors",
+         false,
+         false,
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {-600, -300},
+         {200, 200},
+         1,
+         {360, 240},
+         100},
         {"canvas child", true, false, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {-600, -300}, {200, 200}, 1, {360, 240}, 100},
         {"upper right corner", false, false, {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {200, 200}, 1, {1800, 960}, 100},
         {"in a panel", true, true, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 60}, 1, {300, 200}, 30},
         {"stretched in a panel", false, true, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20}, 1, {300, 200}, 140},
-        {"half travel", false, false, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {-600, -300}, {200, 200}, .5f, {360, 240}, 50},
+        {"half travel",
+         false,
+         false,
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {-600, -300},
+         {200, 200},
+         .5f,
+         {360, 240},
+         50},
     };
     for (const Case& c : cases) {
         Transform* parent = nullptr;

@@ -65,20 +65,21 @@ struct DrivingWorld {
     }
 
     // Four wheels on a 2.7 m wheelbase, front ones steering, rear ones driven.
-    static VehicleController* Car(Vector3 position = {0, 0.2f, 0}, float yawDegrees = 0, const std::string& name = "Car") {
+    static VehicleController* Car(Vector3 position = {0, 0.2f, 0}, float yawDegrees = 0,
+                                  const std::string& name = "Car") {
         GameObject* go = CreateGameObject(name);
         go->transform()->SetPosition(position);
         go->transform()->SetEulerAngles({0, yawDegrees, 0});
         Chassis(go, 1200, {1.8f, 0.8f, 4.2f}, {0, 0.5f, 0});
         auto* v = go->AddComponent<VehicleController>();
         for (float x : {-0.8f, 0.8f})
-            for (float z : {1.35f, -1.35f})
-                v->wheels.push_back(Wheel({x, 0.3f, z}, 0.35f, 0.3f, z > 0, z < 0));
+            for (float z : {1.35f, -1.35f}) v->wheels.push_back(Wheel({x, 0.3f, z}, 0.35f, 0.3f, z > 0, z < 0));
         return v;
     }
 
     // Six wheels, the front pair steering, the four rear ones driven.
-    static VehicleController* Truck(float mass = 8000, Vector3 position = {0, 0.3f, 0}, const std::string& name = "Truck") {
+    static VehicleController* Truck(float mass = 8000, Vector3 position = {0, 0.3f, 0},
+                                    const std::string& name = "Truck") {
         GameObject* go = CreateGameObject(name);
         go->transform()->SetPosition(position);
         Chassis(go, mass, {2.4f, 1.4f, 7.f}, {0, 1.f, 0});
@@ -88,8 +89,7 @@ struct DrivingWorld {
         v->maxBrakeForce = mass * 8;
         v->topSpeed = 80;
         for (float x : {-1.05f, 1.05f})
-            for (float z : {2.5f, -1.6f, -2.9f})
-                v->wheels.push_back(Wheel({x, 0.4f, z}, 0.5f, 0.35f, z > 0, z < 0));
+            for (float z : {2.5f, -1.6f, -2.9f}) v->wheels.push_back(Wheel({x, 0.4f, z}, 0.5f, 0.35f, z > 0, z < 0));
         return v;
     }
 
@@ -102,8 +102,7 @@ struct DrivingWorld {
         auto* w = go->AddComponent<TrailerWheels>();
         w->suspensionStiffness = 80;
         for (float x : {-1.05f, 1.05f})
-            for (float z : {-2.4f, -3.6f})
-                w->wheels.push_back(Wheel({x, 0.4f, z}, 0.5f, 0.35f));
+            for (float z : {-2.4f, -3.6f}) w->wheels.push_back(Wheel({x, 0.4f, z}, 0.5f, 0.35f));
         return w;
     }
 

@@ -99,7 +99,9 @@ TEST_F(DrivingTestCar, GearsDecideTheDirection) {
         float expectAtLeast, expectAtMost;  // metres along the car's forward after 3 s of full throttle
     };
     const Case cases[] = {
-        {"first", 0, false, 10, 1e9f}, {"reverse", -1, false, -1e9f, -5}, {"neutral", 0, true, -0.01f, 0.01f},
+        {"first", 0, false, 10, 1e9f},
+        {"reverse", -1, false, -1e9f, -5},
+        {"neutral", 0, true, -0.01f, 0.01f},
         {"neutral in reverse", -1, true, -0.01f, 0.01f},
     };
     Ground();

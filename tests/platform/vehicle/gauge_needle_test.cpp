@@ -58,17 +58,15 @@ TEST(EngineRpm, FollowsTheWheelsThroughTheGearAndRevsFreelyInNeutral) {
     };
     const EngineRevs engine{800, 6500, 8000};
     for (const Case& c : cases)
-        EXPECT_NEAR(EngineRpm(engine, FiveSpeed(), c.gear, c.neutral, c.throttle, c.kmh / 3.6f), c.rpm,
-                    1.f)
-            << c.what;
+        EXPECT_NEAR(EngineRpm(engine, FiveSpeed(), c.gear, c.neutral, c.throttle, c.kmh / 3.6f), c.rpm, 1.f) << c.what;
 }
 
 TEST(NeedleAngle, SweepsFromTheZeroMarkToTheFullMarkAndStopsThere) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         float value, fullScale, angle;
-    } cases[] = {{0, 200, 135}, {200, 200, -135}, {100, 200, 0}, {50, 200, 67.5f}, {260, 200, -135},
-                 {-20, 200, 135}, {nan, 200, 135}, {40, 0, 135}};
+    } cases[] = {{0, 200, 135},    {200, 200, -135}, {100, 200, 0},   {50, 200, 67.5f},
+                 {260, 200, -135}, {-20, 200, 135},  {nan, 200, 135}, {40, 0, 135}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(NeedleAngle(c.value, c.fullScale, 135, -135), c.angle) << c.value << " of " << c.fullScale;
 }

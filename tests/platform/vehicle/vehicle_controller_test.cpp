@@ -4,8 +4,8 @@
 #include "platform/core/instance_list.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
-#include "platform/vehicle/vehicle_dashboard.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_dashboard.h"
 
 #include <string>
 #include <vector>
@@ -132,7 +132,8 @@ TEST_F(VehicleControllerTest, ActivePlayerIsTheFirstControllerActiveInTheHierarc
 TEST_F(VehicleControllerTest, ABuiltSceneJoinsTheLiveListsOnlyWhenActivated) {
     SceneBuild build = SceneLoader::LoadText(R"({"objects": [{"name": "Truck", "components": [
         {"type": "VehicleController"}]}, {"name": "Dash", "active": false, "components": [
-        {"type": "VehicleDashboard"}]}]})", "lists_test.json");
+        {"type": "VehicleDashboard"}]}]})",
+                                             "lists_test.json");
     ASSERT_TRUE(build.ok()) << build.ErrorText();
     EXPECT_TRUE(InstanceList<VehicleController>::All().empty());
     EXPECT_TRUE(InstanceList<VehicleDashboard>::All().empty());
@@ -149,7 +150,10 @@ TEST_F(VehicleControllerTest, ABuiltSceneJoinsTheLiveListsOnlyWhenActivated) {
     EXPECT_TRUE(InstanceList<VehicleDashboard>::All().empty());
 
     // A build that is dropped unactivated leaves nothing behind either.
-    { SceneLoader::LoadText(R"({"objects": [{"name": "Bus", "components": [{"type": "VehicleController"}]}]})", "x.json"); }
+    {
+        SceneLoader::LoadText(R"({"objects": [{"name": "Bus", "components": [{"type": "VehicleController"}]}]})",
+                              "x.json");
+    }
     EXPECT_TRUE(InstanceList<VehicleController>::All().empty());
 }
 

@@ -110,8 +110,10 @@ protected:
     // The held controls, e.g. "gas right".
     static std::string Held(const VehicleDashboard& d) {
         std::string s;
-        for (auto [held, name] : {std::pair{d.steerLeftHeld(), "left"}, {d.steerRightHeld(), "right"},
-                                  {d.brakeHeld(), "brake"}, {d.gasHeld(), "gas"}})
+        for (auto [held, name] : {std::pair{d.steerLeftHeld(), "left"},
+                                  {d.steerRightHeld(), "right"},
+                                  {d.brakeHeld(), "brake"},
+                                  {d.gasHeld(), "gas"}})
             if (held) s += (s.empty() ? "" : " ") + std::string(name);
         return s;
     }
