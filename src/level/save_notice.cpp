@@ -33,7 +33,9 @@ SaveNotice* SaveNotice::Create() {
 
     GameObject* strip = CreateGameObject("Panel", root->transform());
     Place(strip, {1500, 70}, {0.5f, 0.f}, {0, 20});
-    strip->AddComponent<Image>()->color = Color{0.55f, 0.08f, 0.06f, 0.92f};
+    auto* backing = strip->AddComponent<Image>();
+    backing->color = Color{0.55f, 0.08f, 0.06f, 0.92f};
+    backing->raycastTarget = false;  // it lies over the pedals and buttons: they must still take presses
     GameObject* text = CreateGameObject("Text", strip->transform());
     Place(text, {1460, 60}, {0.5f, 0.5f}, {0, 0});
     auto* label = text->AddComponent<Text>();

@@ -29,7 +29,8 @@ Selectable* ControlOf(GameObject& go) {
 Selectable* UiPointer::ControlAt(Vector2 p) {
     GameObject* top = nullptr;
     WalkUi([&](GameObject& go, const UiPlace& place) {
-        const bool catches = go.GetComponent<Image>() || go.GetComponent<Selectable>();
+        const Image* picture = go.GetComponent<Image>();
+        const bool catches = (picture && picture->raycastTarget) || go.GetComponent<Selectable>();
         if (catches && place.Contains(p)) top = &go;
         return true;
     });

@@ -26,6 +26,7 @@ void Image::Describe(TypeInfo<Image>& t) {
         .Field("color", &Image::color)
         .Field("fillAmount", &Image::fillAmount)
         .Field("preserveAspect", &Image::preserveAspect)
+        .Field("raycastTarget", &Image::raycastTarget)
         .Method("SetNativeSize", &Image::SetNativeSize);
 }
 

@@ -17,6 +17,8 @@ public:
     // Drawn pressed while set, by a control that holds the picture without being a Selectable (the
     // dashboard's pedals and steering buttons). Not saved.
     bool heldLook = false;
+    // False: the pointer passes through to what lies below (a notice drawn over the controls).
+    bool raycastTarget = true;
 
     // Sizes the sibling RectTransform to the sprite's pixels.
     void SetNativeSize();

@@ -189,6 +189,15 @@ TEST_F(UiLayout, TextAndEmptyElementsLetThePointerThrough) {
     EXPECT_EQ(UiPointer::ControlAt({960, 540}), b);
 }
 
+TEST_F(UiLayout, APictureThatIsNoTargetLetsThePointerThrough) {
+    Button* b = ButtonAt("Brake", canvas, {0, 0}, {200, 100});
+    GameObject* notice = Element("Notice", canvas, {0, 0}, {1500, 70});
+    auto* strip = notice->AddComponent<Image>();
+    EXPECT_EQ(UiPointer::ControlAt({960, 540}), nullptr);  // a picture over the button catches the press
+    strip->raycastTarget = false;
+    EXPECT_EQ(UiPointer::ControlAt({960, 540}), b);
+}
+
 TEST_F(UiLayout, GreyedOutButtonsDoNotClick) {
     Button* b = ButtonAt("Play", canvas, {0, 0}, {200, 100});
     b->interactable = false;
