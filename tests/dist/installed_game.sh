@@ -21,7 +21,8 @@ install)
   echo "$dir" >"$root_file"
   ;;
 remove)
-  [ -f "$root_file" ] && rm -rf "$(prefix)" "$root_file"
+  # Cleanup only: nothing to remove is no failure.
+  if [ -f "$root_file" ]; then rm -rf "$(prefix)" "$root_file"; fi
   ;;
 files)
   p=$(prefix)
