@@ -1,17 +1,19 @@
 #include "fuzz/game_run.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <thread>
 
 extern char** environ;
 
@@ -44,18 +46,29 @@ RunResult RunGame(const std::filesystem::path& exe, const std::vector<std::strin
     }
 
     RunResult result;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    // The child's pidfd becomes readable when it ends: one wait, bounded by the timeout.
+    // Called by number: this glibc's <sys/pidfd.h> lacks the C linkage a C++ caller needs.
+    const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (pidFd < 0) {
+        const int error = errno;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        unlink(outName);
+        throw std::runtime_error(std::string("cannot watch the game's process: ") + std::strerror(error));
+    }
+    pollfd watch{.fd = pidFd, .events = POLLIN, .revents = 0};
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(timeout).count();
+    int polled = 0;
+    do polled = poll(&watch, 1, static_cast<int>(ms));
+    while (polled < 0 && errno == EINTR);
+    close(pidFd);
+    const bool ended = polled > 0;
+    if (!ended) {
+        kill(pid, SIGKILL);
+        result.timedOut = true;
+    }
     int status = 0;
-    while (true) {
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) break;
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            result.timedOut = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!result.timedOut) {
         if (WIFEXITED(status))

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -94,8 +93,8 @@ TEST(ReachabilityCacheTest, TheSystemIsAskedOnItsOwnThreadAndNoReadWaitsForIt) {
 
     // Once it answers, reads see the new state.
     system.Release();
-    const auto giveUp = std::chrono::steady_clock::now() + 20s;
-    while (cache.Get() != kNone && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(1ms);
+    // Asks follow one another on one thread, so once the next one has begun the answer is stored.
+    ASSERT_TRUE(system.WaitUntilEntered(entered + 2));
     EXPECT_EQ(cache.Get(), kNone);
     EXPECT_NE(system.askedFrom(), std::this_thread::get_id());
 }
@@ -103,17 +102,27 @@ TEST(ReachabilityCacheTest, TheSystemIsAskedOnItsOwnThreadAndNoReadWaitsForIt) {
 TEST(ReachabilityCacheTest, AFailedFirstAskIsNoNetworkAndALaterOneKeepsTheLastAnswer) {
     Log::SetStderrEnabled(false);
     LogCapture log;  // outlives the cache's thread
-    std::atomic<int> asks{0};
+    std::mutex mutex;
+    std::condition_variable asked;
+    int asks = 0;
     ReachabilityCache cache(
         [&]() -> NetworkReachability {
-            if (asks++ != 1) throw std::runtime_error("netlink refused");
+            int mine = 0;
+            {
+                std::lock_guard lock(mutex);
+                mine = asks++;
+            }
+            asked.notify_all();
+            if (mine != 1) throw std::runtime_error("netlink refused");
             return kLan;
         },
         1ms);
     EXPECT_EQ(cache.Get(), kNone);
     // The fourth ask has begun, so the second (answered) and third (failed) are over.
-    const auto giveUp = std::chrono::steady_clock::now() + 20s;
-    while (asks < 4 && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(1ms);
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(asked.wait_for(lock, 20s, [&] { return asks >= 4; }));  // a guard against a hung test
+    }
     EXPECT_EQ(cache.Get(), kLan);
     EXPECT_TRUE(log.Mentions("InternetReachability: cannot ask the system: netlink refused"));
 }

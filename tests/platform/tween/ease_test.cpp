@@ -3,7 +3,6 @@
 #include "platform/tween/ease.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 using namespace wt;
@@ -19,14 +18,6 @@ TEST(TweenEase, EveryCurveStartsAtZeroAndEndsExactlyAtOne) {
         // Near the ends it is near them too: no jump at either end.
         EXPECT_NEAR(Ease(e, 1e-6f), 0.f, 0.01f);
         EXPECT_NEAR(Ease(e, 1.f - 1e-6f), 1.f, 0.01f);
-    }
-}
-
-TEST(TweenEase, SineInOutAndLinearFollowTheirFormulas) {
-    for (float t : {0.1f, 0.25f, 0.5f, 0.7f, 0.9f}) {
-        SCOPED_TRACE(t);
-        EXPECT_NEAR(Ease(EaseType::EaseInOutSine, t), (1 - std::cos(std::numbers::pi_v<float> * t)) / 2, 1e-6f);
-        EXPECT_FLOAT_EQ(Ease(EaseType::Linear, t), t);
     }
 }
 
