@@ -18,9 +18,11 @@ const Quaternion kQuarterTurn = glm::angleAxis(glm::radians(90.f), Vector3(0, 1,
 TEST(CameraGlide, CoversTheFractionDtOfTheWayClampedToOne) {
     struct Case {
         float dt;
-        float fraction;  // of the way and, at the ends, of the turn
+        float fraction;  // of the way
+        float turn;      // degrees of the quarter turn: the normalised blend, not a share of the arc
     };
-    const Case cases[] = {{0.f, 0.f}, {0.25f, 0.25f}, {0.5f, 0.5f}, {1.f, 1.f}, {3.f, 1.f}, {-1.f, 0.f}};
+    const Case cases[] = {{0.f, 0.f, 0.f},  {0.25f, 0.25f, 21.598f}, {0.5f, 0.5f, 45.f},
+                          {1.f, 1.f, 90.f}, {3.f, 1.f, 90.f},        {-1.f, 0.f, 0.f}};
     Engine engine;
     GameObject* cam = CreateGameObject("cam");
     GameObject* target = CreateGameObject("car1");
@@ -35,8 +37,7 @@ TEST(CameraGlide, CoversTheFractionDtOfTheWayClampedToOne) {
         EXPECT_NEAR(p.x, 8 * c.fraction, 1e-5f);
         EXPECT_NEAR(p.y, 2, 1e-5f);
         EXPECT_NEAR(p.z, -4 * c.fraction, 1e-5f);
-        EXPECT_TRUE(
-            SameTurn(cam->transform()->rotation(), NormalizedLerp(IdentityRotation(), kQuarterTurn, c.fraction)));
+        EXPECT_TRUE(SameTurn(cam->transform()->rotation(), glm::angleAxis(glm::radians(c.turn), Vector3(0, 1, 0))));
     }
 }
 

@@ -32,9 +32,10 @@ TEST_F(ChangeGearTest, GearButtonsDriveTheVehicle) {
         int direction;
         int gear;
         bool neutral;
+        float bar;  // the lever runs from 0 to 1
     };
     // 2 reverse, 1 neutral (no gear change), 0 first forward gear, anything else nothing.
-    const Case cases[] = {{2, -1, false}, {1, -1, true}, {0, 0, false}, {3, 0, false}, {-1, 0, false}};
+    const Case cases[] = {{2, -1, false, 1}, {1, -1, true, 1}, {0, 0, false, 0}, {3, 0, false, 1}, {-1, 0, false, 0}};
     for (const Case& c : cases) {
         hint->SetActive(true);
         GameDesign::Instance()->ChangeGear(c.direction);
@@ -42,7 +43,7 @@ TEST_F(ChangeGearTest, GearButtonsDriveTheVehicle) {
         EXPECT_EQ(vehicle->currentGear, c.gear) << c.direction;
         EXPECT_EQ(vehicle->NGear, c.neutral) << c.direction;
         EXPECT_FALSE(hint->activeSelf()) << c.direction;
-        EXPECT_FLOAT_EQ(bar->value(), std::clamp(static_cast<float>(c.direction), 0.f, 1.f)) << c.direction;
+        EXPECT_FLOAT_EQ(bar->value(), c.bar) << c.direction;
     }
 }
 

@@ -41,9 +41,14 @@ TEST_F(ClockTest, TimeScaleZeroFreezesGameTimeOnly) {
 
 TEST_F(ClockTest, ALongFrameIsCapped) {
     Clock clock;
-    const int steps = clock.BeginFrame(5.0);
+    clock.BeginFrame(5.0);
     EXPECT_FLOAT_EQ(clock.deltaTime(), clock.maximumDeltaTime());
-    EXPECT_EQ(steps, static_cast<int>(clock.maximumDeltaTime() / Clock::kFixedDeltaTime + 1e-4f));
+    EXPECT_LT(clock.deltaTime(), 1.f) << "the default cap";
+    Clock capped;
+    capped.SetMaximumDeltaTime(0.25f);
+    EXPECT_EQ(capped.BeginFrame(5.0), 12) << "a quarter second holds twelve steps of 0.02 s";
+    EXPECT_FLOAT_EQ(capped.deltaTime(), 0.25f);
+    EXPECT_FLOAT_EQ(capped.time(), 0.25f);
 }
 
 TEST_F(ClockTest, BadTimeScaleIsRefused) {

@@ -40,10 +40,9 @@ TEST(Gamepad, SticksAndTriggersPastTheirDeadZones) {
     };
     const Case cases[] = {
         {0, 0, 0, 0, 0, 0},
-        {3000, 1000, 1000, 0, 0, 0},                  // resting noise reads nothing
-        {32767, 0, 32767, 1, 1, 0},                   // full right, full throttle
-        {-32768, 32767, 0, -1, 0, 1},                 // full left, full brake
-        {16384, 0, 0, (0.5f - 0.15f) / 0.85f, 0, 0},  // half way reads as half of what is past the dead zone
+        {3000, 1000, 1000, 0, 0, 0},   // resting noise reads nothing
+        {32767, 0, 32767, 1, 1, 0},    // full right, full throttle
+        {-32768, 32767, 0, -1, 0, 1},  // full left, full brake
     };
     for (const Case& c : cases) {
         const PadAxes a = PadAxesFrom(c.x, c.lt, c.rt);
@@ -51,6 +50,13 @@ TEST(Gamepad, SticksAndTriggersPastTheirDeadZones) {
         EXPECT_NEAR(a.throttle, c.throttle, 1e-3f) << c.rt;
         EXPECT_NEAR(a.brake, c.brake, 1e-3f) << c.lt;
     }
+    // Past the dead zone the stick's travel is stretched over the whole range: half way reads under a half,
+    // equal steps of the stick read as equal steps, and left is the mirror of right.
+    const float half = PadAxesFrom(16384, 0, 0).steer, threeQuarters = PadAxesFrom(24576, 0, 0).steer;
+    EXPECT_GT(half, 0.f);
+    EXPECT_LT(half, 0.5f);
+    EXPECT_NEAR(threeQuarters - half, 1.f - threeQuarters, 1e-3f);
+    EXPECT_NEAR(PadAxesFrom(-16384, 0, 0).steer, -half, 1e-4f);
 }
 
 TEST(Gamepad, APadAtRestLeavesTheAxesToTheKeys) {

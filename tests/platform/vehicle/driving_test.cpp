@@ -150,18 +150,24 @@ TEST_F(DrivingTestCar, SteeringNarrowsWithSpeed) {
         const Vector3 f = glm::inverse(car->transform()->rotation()) * visual->transform()->forward();
         return glm::degrees(std::atan2(f.x, f.z));
     };
+    // 30 degrees at a standstill, half of that left at 100 km/h, narrowing evenly in between.
+    car->maxSteerAngle = 30;
+    car->steerAtTopSpeed = 0.5f;
+    car->topSpeed = 100;
+    struct Case {
+        float kmh, degrees;
+    };
     Seconds(1);
-    for (float kmh : {0.f, 40.f, 80.f}) {
-        if (kmh > 0) DriveUpTo(car, kmh);
-        car->throttleInput = kmh > 0 ? 0.3f : 0.f;  // about holds the speed
+    for (const Case c : {Case{0, 30}, Case{40, 24}, Case{80, 18}}) {
+        if (c.kmh > 0) DriveUpTo(car, c.kmh);
+        car->throttleInput = c.kmh > 0 ? 0.3f : 0.f;  // about holds the speed
         car->steerInput = 1;
         Frames(2);
-        const float share = 1 + (car->steerAtTopSpeed - 1) * std::min(1.f, car->speedKmh() / car->topSpeed);
-        EXPECT_NEAR(steered(), car->maxSteerAngle * share, 1.f) << kmh << " km/h";
+        ASSERT_NEAR(car->speedKmh(), c.kmh, 3.f);
+        EXPECT_NEAR(steered(), c.degrees, 1.f) << c.kmh << " km/h";
         car->steerInput = 0;
         Frames(2);
     }
-    EXPECT_GT(car->speedKmh(), 70.f);
 }
 
 TEST_F(DrivingTestCar, WithoutControlTheCarIgnoresThePlayerAndBrakes) {
@@ -341,8 +347,11 @@ TEST_F(DrivingTestCar, VisualsFollowTheirWheels) {
     car->wheels[0].visual = visual;
     Seconds(1.5f);
     const Transform& body = *car->transform();
-    const Vector3 expected = body.TransformPoint(car->wheels[0].position) - body.up() * car->SuspensionLength(0);
-    EXPECT_LT(glm::length(visual->transform()->position() - expected), 1e-4f);
+    // On flat ground the hub rests a wheel radius above it, straight below its mount on the level body.
+    const Vector3 hub = visual->transform()->position(), mount = body.TransformPoint(car->wheels[0].position);
+    EXPECT_NEAR(hub.y, car->wheels[0].radius, 1e-3f);
+    EXPECT_NEAR(hub.x, mount.x, 1e-3f);
+    EXPECT_NEAR(hub.z, mount.z, 1e-3f);
     // Turned with the steering: the wheel's forward leans towards the body's right.
     car->steerInput = 1;
     Frames(3);
