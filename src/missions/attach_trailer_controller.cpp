@@ -67,7 +67,8 @@ void AttachTrailerController::Hitch() {
     joint->zMotion = JointMotion::Locked;
     joint->lowAngularXLimit = SoftJointLimit{-10, 0, 0};
     joint->highAngularXLimit = SoftJointLimit{10, 0, 0};
-    joint->angularYLimit = SoftJointLimit{35, 0, 0};
+    // A fifth wheel turns nearly square to the tractor, easing into its stop.
+    joint->angularYLimit = SoftJointLimit{85, 0, 10};
     joint->angularZLimit = SoftJointLimit{5, 0, 0};
     joint->connectedBody = trailerRb;
     if (Transform* trailerPoint = AttachPointTrailer.Get()) joint->connectedAnchor = trailerPoint->localPosition;

@@ -119,7 +119,7 @@ TEST_F(TowRoundBend, HitchesTowsRoundABendAndLetsGoStanding) {
     ASSERT_TRUE(turned);
     EXPECT_LT(worstGap, 0.02f);
     EXPECT_LT(worstBend.x, 10.f + 1);
-    EXPECT_LT(worstBend.y, 35.f + 1);
+    EXPECT_LT(worstBend.y, 85.f + 3);  // the soft stop may give a little
     EXPECT_LT(worstBend.z, 5.f + 1);
     EXPECT_NEAR(Heading(*trailer->transform()), Heading(*truck->transform()), 3.f) << "in line again";
 

@@ -215,7 +215,7 @@ TEST_F(TrailerHitch, TheFirstContactStepHitchesAndLinesTheTrailerUp) {
     EXPECT_EQ(joint->angularZMotion, JointMotion::Free);
     EXPECT_EQ(joint->lowAngularXLimit, (SoftJointLimit{-10, 0, 0}));
     EXPECT_EQ(joint->highAngularXLimit, (SoftJointLimit{10, 0, 0}));
-    EXPECT_EQ(joint->angularYLimit, (SoftJointLimit{35, 0, 0}));
+    EXPECT_EQ(joint->angularYLimit, (SoftJointLimit{85, 0, 10}));
     EXPECT_EQ(joint->angularZLimit, (SoftJointLimit{5, 0, 0}));
 
     // What the contact recorded: the trailer it touched.

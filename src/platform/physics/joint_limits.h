@@ -10,7 +10,7 @@ enum class JointMotion { Locked, Limited, Free };
 struct SoftJointLimit {
     float limit = 0;            // degrees for angular axes, metres for linear ones
     float bounciness = 0;       // 0..1, how much a limit bounces back
-    float contactDistance = 0;  // kept for scene data; the solver has no use for it
+    float contactDistance = 0;  // degrees: non-zero softens an angular Y stop (see six_dof_joint.h)
     bool operator==(const SoftJointLimit&) const = default;
 };
 

@@ -12,7 +12,9 @@
 // (local to the connected body; a world point when there is none).
 //
 // Angular axes left Free but given a non-zero limit act as Limited: a hitch
-// that only sets its limits gets them.
+// that only sets its limits gets them. The turn about Y stops softly when its
+// limit has a contact distance: the bodies ease into the stop instead of
+// meeting it at once (a fifth wheel's articulation).
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/physics/joint_limits.h"

@@ -38,7 +38,11 @@ JointSettings SettingsOf(const SixDofJoint& j) {
 
 float Radians(float degrees, float most) { return glm::radians(std::clamp(degrees, -most, most)); }
 
-void SetAxis(btGeneric6DofSpring2Constraint& c, int axis, JointMotion motion, float lo, float hi, float bounce) {
+// A stop with a contact distance gives: it corrects slowly, so the bodies ease into it.
+constexpr float kSoftStopErp = 0.05f;
+
+void SetAxis(btGeneric6DofSpring2Constraint& c, int axis, JointMotion motion, float lo, float hi, float bounce,
+             bool soft = false) {
     switch (motion) {
         case JointMotion::Locked:
             c.setLimit(axis, 0, 0);
@@ -51,7 +55,7 @@ void SetAxis(btGeneric6DofSpring2Constraint& c, int axis, JointMotion motion, fl
             break;  // lower above upper: no limit
     }
     c.setBounce(axis, std::clamp(bounce, 0.f, 1.f));
-    c.setParam(BT_CONSTRAINT_STOP_ERP, kStopErp, axis);
+    c.setParam(BT_CONSTRAINT_STOP_ERP, soft ? kSoftStopErp : kStopErp, axis);
     c.setParam(BT_CONSTRAINT_STOP_CFM, 0, axis);
 }
 
@@ -70,7 +74,8 @@ void ApplyLimits(btGeneric6DofSpring2Constraint& c, const JointSettings& s) {
     SetAxis(c, 3, Effective(s.angular[0], xSet), lowX, highX, std::max(s.lowX.bounciness, s.highX.bounciness));
     // The middle axis of Bullet's angle decomposition cannot pass 90 degrees.
     const float y = Radians(std::fabs(s.limitY.limit), 89.f);
-    SetAxis(c, 4, Effective(s.angular[1], s.limitY.limit != 0), -y, y, s.limitY.bounciness);
+    SetAxis(c, 4, Effective(s.angular[1], s.limitY.limit != 0), -y, y, s.limitY.bounciness,
+            s.limitY.contactDistance > 0);
     const float z = Radians(std::fabs(s.limitZ.limit), 180);
     SetAxis(c, 5, Effective(s.angular[2], s.limitZ.limit != 0), -z, z, s.limitZ.bounciness);
 }

@@ -4,29 +4,16 @@
 // pivot sits on the gauge's centre); the needle turns from zeroAngle at 0 to
 // fullAngle at fullScale, degrees about the canvas's z (y up, so positive is
 // anticlockwise on screen), easing towards the reading so it does not jitter.
+// The rev counter shows the vehicle's engine (VehicleController::engineRpm).
 // With no player vehicle both needles lie at 0, the engine off.
 #include "platform/core/component.h"
 #include "platform/core/field_traits.h"
 
 namespace wt {
 
-struct Gearbox;
 class VehicleController;
 
 enum class GaugeReading { Speed, Revs };
-
-// The rev counter's engine. The wheels turn it through the gear and a final
-// drive chosen so that every gear's end, where the gearbox stops pushing, is
-// at limitRpm; below idle the clutch slips and the engine idles.
-struct EngineRevs {
-    float idleRpm = 800;
-    float limitRpm = 6500;   // where the dial's red zone starts
-    float fullScale = 8000;  // the most it shows
-};
-
-// The engine's speed, rpm, at `speed` m/s (either way) in `gear` (-1 reverse). In neutral the
-// wheels do not turn it and the gas (0..1) revs it up towards limitRpm. Clamped to fullScale.
-float EngineRpm(const EngineRevs& engine, const Gearbox& box, int gear, bool neutral, float throttle, float speed);
 
 // Degrees about the canvas's z for `value` on a dial from zeroAngle (0) to fullAngle (fullScale),
 // held at the ends.
@@ -39,8 +26,6 @@ public:
     float zeroAngle = 135;    // degrees at 0: the lower left
     float fullAngle = -135;   // degrees at fullScale: the lower right
     float smoothTime = 0.1f;  // seconds the needle takes to cover most of a change; 0 follows at once
-    float idleRpm = 800;
-    float limitRpm = 6500;  // every gear's end
 
     // What the needle is heading for with `vehicle` driving (null: nothing to show).
     float Target(const VehicleController* vehicle) const;

@@ -22,7 +22,7 @@
 
 namespace wt {
 
-struct Gearbox;
+struct Powertrain;
 
 class VehicleController : public WheeledBody {
 public:
@@ -38,14 +38,26 @@ public:
     bool changingGear = false;
     float gearShiftingTime = 0.2f;  // seconds of game time a gear change takes; no drive meanwhile
 
-    float maxMotorForce = 6000;                                  // newtons at the ground, first gear, full throttle
-    float maxBrakeForce = 12000;                                 // newtons at full brake, all wheels together
-    float maxSteerAngle = 35;                                    // degrees, at a standstill
-    float steerAtTopSpeed = 0.35f;                               // share of maxSteerAngle left at topSpeed
-    float topSpeed = 100;                                        // km/h, in the top gear
-    std::vector<float> gearRatios{3.4f, 2.2f, 1.6f, 1.2f, 1.f};  // forward gears, first first
-    float reverseGearRatio = 3.4f;
-    bool automaticGears = true;  // shifts through the forward gears by speed
+    // The engine and gears (see powertrain.h): a torque curve held to a power
+    // limit, ratios per gear and a final drive; topSpeed governs the top.
+    float engineTorque = 320;      // N·m at its peak
+    float engineTorqueRpm = 3000;  // where the torque peaks
+    float enginePower = 110;       // kW
+    float idleRpm = 800;
+    float redlineRpm = 6000;
+    std::vector<float> gearRatios{3.6f, 2.1f, 1.4f, 1.f, 0.8f};  // forward gears, first first
+    float reverseGearRatio = 3.6f;
+    float finalDrive = 3.9f;
+    float engineBraking = 0.25f;  // share of engineTorque dragging at the red line, off the gas
+    bool automaticGears = true;   // shifts through the forward gears by the engine's speed
+
+    float maxBrakeForce = 12000;   // newtons at full brake, all wheels together
+    float maxSteerAngle = 35;      // degrees, at a standstill, of the bicycle between the axles
+    float steerAtTopSpeed = 0.35f; // share of maxSteerAngle left at topSpeed
+    float steerRate = 1;           // how fast the wheel turns, against a car's
+    float topSpeed = 100;          // km/h, where the governor holds it
+    float reverseTopSpeed = 15;    // km/h
+    float rightingTime = 3;        // seconds on its side or roof before it is set back on its wheels
 
     // Shifts to `gear` (clamped to -1..totalGears-1) after gearShiftingTime.
     Routine ChangeGear(int gear);
@@ -54,7 +66,11 @@ public:
     static VehicleController* ActivePlayer();
 
     // The engine and gears as the fields above set them.
-    Gearbox gearbox() const;
+    Powertrain powertrain() const;
+    // The engine's speed now: idling, revved in neutral, or turned by the wheels.
+    float engineRpm() const;
+    // Braking with the wheels' grip, in pulses when a wheel locks.
+    bool absActive() const { return absOff_; }
 
     static void Describe(TypeInfo<VehicleController>& t);
 
@@ -67,11 +83,19 @@ protected:
 
 private:
     void SamplePlayer();
-    void ShiftAutomatically(float speed, bool pulling);
+    void ShiftAutomatically(float speed, float throttle);
+    float Governed(float force, float speed) const;
+    float AntiLock(float brake);
+    void BrakeTrailers(float brake);
+    void RightIfOverturned();
 
     uint64_t shiftSerial_ = 0;  // which ChangeGear call last started
     PedalValues lastPlayer_;    // the player's controls as last sampled
     float playerSteer_ = 0;     // the player's steering on its way to where it is asked to go
+    float overturnedFor_ = 0;   // seconds on its side or roof
+    int absSteps_ = 0;          // physics steps into the anti-lock pulse
+    int absRecent_ = 0;         // steps the pulse goes on for without a wheel locking
+    bool absOff_ = false;       // the pulse has the brakes let off this step
 };
 
 }  // namespace wt

@@ -30,6 +30,12 @@ const btVector3 kAxle(-1, 0, 0);
 // A spring pushes at most this many times its wheel's share of the weight:
 // enough for hard landings, never a launch off a deep compression.
 constexpr float kMaxSpringLoad = 6.f;
+// A tyre's grip per kilogram is held within these shares of its grip at its
+// resting load, however light or heavy it is loaded.
+constexpr float kLeastGripShare = 0.6f;
+constexpr float kMostGripShare = 1.4f;
+// A spinning driven wheel is drawn turning this much faster (rad/s) per unit of slip.
+constexpr float kSpinShown = 40.f;
 
 // The nearest entry of the segment into a box, or into the boxes of a
 // compound made of boxes only; false for any other shape.
@@ -185,14 +191,19 @@ void WheelSet::Step(const Rigidbody& rb, const std::vector<VehicleWheel>& wheels
         info.m_suspensionStiffness = stiffness / n;
         info.m_wheelsDampingRelaxation = std::max(0.f, tuning.suspensionDamping) * critical;
         info.m_wheelsDampingCompression = std::max(0.f, tuning.suspensionCompression) * critical;
-        info.m_frictionSlip = std::max(0.f, tuning.frictionSlip);
+        // A heavily loaded tyre grips less per kilogram than a lightly loaded one, so
+        // weight thrown onto the outer wheels in a bend costs grip overall.
+        const float load = std::max(info.m_wheelsSuspensionForce, 1e-3f * weightShare) / weightShare;
+        const float perKilogram = std::clamp(std::pow(load, -std::clamp(tuning.loadSensitivity, 0.f, 0.5f)),
+                                             kLeastGripShare, kMostGripShare);
+        info.m_frictionSlip = std::max(0.f, tuning.frictionSlip) * perKilogram;
         info.m_rollInfluence = std::clamp(tuning.rollInfluence, 0.f, 1.f);
         info.m_maxSuspensionForce = kMaxSpringLoad * weightShare;
         info.m_bIsFrontWheel = w.steer;
         // Bullet lets a turning engine override the brake; the command never has both.
         vehicle_->applyEngineForce(w.drive ? engineShare : 0.f, i);
         vehicle_->setBrake(command.engineForce != 0 ? 0.f : brakeImpulse, i);
-        vehicle_->setSteeringValue(w.steer ? command.steerAngle : 0.f, i);
+        vehicle_->setSteeringValue(w.steer ? AckermannAngle(wheels, size_t(i), command.steerAngle) : 0.f, i);
         // Keep the spin angle small, so it stays precise on long drives.
         info.m_rotation = std::remainder(info.m_rotation, 2 * SIMD_PI);
     }
@@ -201,6 +212,12 @@ void WheelSet::Step(const Rigidbody& rb, const std::vector<VehicleWheel>& wheels
     // step, and a body at rest reads a velocity of zero between steps.
     const btVector3 arrived = chassis_->getLinearVelocity();
     vehicle_->updateVehicle(dt);
+    // Bullet turns a wheel with the ground; a driven wheel that spins turns faster.
+    for (int i = 0; i < count; ++i) {
+        btWheelInfo& info = vehicle_->getWheelInfo(i);
+        if (wheels[size_t(i)].drive && info.m_engineForce != 0 && info.m_raycastInfo.m_isInContact)
+            info.m_rotation += std::copysign(Slip(size_t(i)) * kSpinShown * dt, info.m_engineForce);
+    }
     const bool hold = command.holdStill && command.engineForce == 0;
     if (hold) {
         const btVector3 pull = holding_ ? arrived - btVector3(leftAt_[0], leftAt_[1], leftAt_[2]) : btVector3(0, 0, 0);
@@ -259,6 +276,38 @@ bool WheelSet::IsGrounded(size_t wheel) const {
 float WheelSet::SuspensionLength(size_t wheel) const {
     if (!vehicle_ || wheel >= static_cast<size_t>(vehicle_->getNumWheels())) return 0;
     return vehicle_->getWheelInfo(static_cast<int>(wheel)).m_raycastInfo.m_suspensionLength;
+}
+
+float WheelSet::Slip(size_t wheel) const {
+    if (!vehicle_ || wheel >= static_cast<size_t>(vehicle_->getNumWheels())) return 0;
+    const btWheelInfo& info = vehicle_->getWheelInfo(static_cast<int>(wheel));
+    if (!info.m_raycastInfo.m_isInContact) return 0;
+    return std::clamp(1.f - info.m_skidInfo, 0.f, 1.f);
+}
+
+// The steering wheels' own angles for a bicycle angle: each points at right
+// angles to the line from the turning centre, which lies on the fixed axles'
+// line (the mean of the wheels that do not steer) at the bicycle's radius.
+float WheelSet::AckermannAngle(const std::vector<VehicleWheel>& wheels, size_t wheel, float bicycle) const {
+    if (std::fabs(bicycle) < 1e-4f) return bicycle;
+    float fixedZ = 0;
+    int fixed = 0;
+    for (const VehicleWheel& w : wheels)
+        if (!w.steer) fixedZ += w.position.z, ++fixed;
+    if (fixed == 0) return bicycle;
+    fixedZ /= static_cast<float>(fixed);
+    const VehicleWheel& w = wheels[wheel];
+    float centreZ = 0;
+    int steering = 0;
+    for (const VehicleWheel& s : wheels)
+        if (s.steer) centreZ += s.position.z, ++steering;
+    const float base = centreZ / static_cast<float>(std::max(1, steering)) - fixedZ;
+    if (std::fabs(base) < 1e-3f) return bicycle;
+    // Turning right (+), the centre is to the right (+X) at `radius` from the middle.
+    const float radius = base / std::tan(bicycle);
+    const float across = radius - w.position.x;
+    if (across * radius <= 0) return bicycle;  // a wheel beyond the centre: no geometry to follow
+    return std::atan((w.position.z - fixedZ) / across);
 }
 
 bool WheelSet::WheelPose(size_t wheel, float& suspensionLength, float& steering, float& spin) const {

@@ -27,13 +27,17 @@ struct WheelTuning {
     float suspensionCompression = 0;
     float frictionSlip = 0;
     float rollInfluence = 0;
+    float loadSensitivity = 0;
 };
 
 // What the wheels do in the coming step.
 struct WheelCommand {
     float engineForce = 0;  // newtons, + forward, shared by the drive wheels
     float brakeForce = 0;   // newtons, shared by all wheels
-    float steerAngle = 0;   // radians, + right, on the steering wheels
+    // Radians, + right: the angle of a bicycle between the steering and the
+    // fixed axles; each steering wheel turns to its own (Ackermann) angle, the
+    // inner one more, so that all roll round one centre.
+    float steerAngle = 0;
     // Standing on the brakes: hold against the pull the world gave in the
     // last step too (a slope, a trailer), within the brakes' strength.
     bool holdStill = false;
@@ -65,11 +69,14 @@ public:
     float Gravity() const;       // m/s², of the world it runs in
     bool IsGrounded(size_t wheel) const;
     float SuspensionLength(size_t wheel) const;
+    // 0 while the tyre grips, towards 1 as it slides or spins.
+    float Slip(size_t wheel) const;
     // The wheel's centre below its mount, its steering and its spin (radians).
     bool WheelPose(size_t wheel, float& suspensionLength, float& steering, float& spin) const;
 
 private:
     void Hold(const btVector3& pull, float brakeImpulse);
+    float AckermannAngle(const std::vector<VehicleWheel>& wheels, size_t wheel, float bicycle) const;
 
     std::unique_ptr<PreciseRaycaster> raycaster_;
     std::unique_ptr<ChassisVehicle> vehicle_;

@@ -8,7 +8,14 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/wheel_set.h"
 
+#include <cmath>
+
 namespace wt {
+namespace {
+
+constexpr float kAirDensity = 1.2f;  // kg/m³
+
+}  // namespace
 
 WheeledBody::WheeledBody() : set_(std::make_unique<WheelSet>()) {}
 WheeledBody::~WheeledBody() = default;
@@ -20,7 +27,9 @@ void WheeledBody::Describe(TypeInfo<WheeledBody>& t) {
         .Field("suspensionCompression", &WheeledBody::suspensionCompression)
         .Field("frictionSlip", &WheeledBody::frictionSlip)
         .Field("rollInfluence", &WheeledBody::rollInfluence)
-        .Field("rollingResistance", &WheeledBody::rollingResistance);
+        .Field("rollingResistance", &WheeledBody::rollingResistance)
+        .Field("loadSensitivity", &WheeledBody::loadSensitivity)
+        .Field("dragArea", &WheeledBody::dragArea);
 }
 
 // The Rigidbody may come after this component on the object, or join the
@@ -44,13 +53,21 @@ bool WheeledBody::Sync() {
 
 void WheeledBody::FixedUpdate() {
     if (!Sync()) return;
-    const Rigidbody& rb = *gameObject()->GetComponent<Rigidbody>();
+    Rigidbody& rb = *gameObject()->GetComponent<Rigidbody>();
     WheelCommand command;
     Control(command);
-    // Free rolling is not free: tyres and bearings take a little.
-    if (command.engineForce == 0) command.brakeForce += std::max(0.f, rollingResistance) * rb.mass * set_->Gravity();
+    // Rolling is not free: tyres and bearings take a little, from the push or as a brake.
+    const float rolling = std::max(0.f, rollingResistance) * rb.mass * set_->Gravity();
+    const float speed = forwardSpeed();
+    if (command.engineForce == 0)
+        command.brakeForce += rolling;
+    else if (command.engineForce * speed > 0)
+        command.engineForce -= std::copysign(std::min(rolling, std::fabs(command.engineForce)), command.engineForce);
+    // The air's push grows with the square of the speed, against the way the body moves.
+    const Vector3 v = rb.velocity();
+    if (const float air = kAirDensity / 2 * std::max(0.f, dragArea) * glm::length(v); air > 0) rb.AddForce(-air * v);
     const WheelTuning tuning{suspensionStiffness, suspensionDamping, suspensionCompression, frictionSlip,
-                             rollInfluence};
+                             rollInfluence,       loadSensitivity};
     set_->Step(rb, wheels, tuning, command, Clock::kFixedDeltaTime);
 }
 
@@ -82,5 +99,18 @@ float WheeledBody::speedKmh() const { return forwardSpeed() * 3.6f; }
 bool WheeledBody::IsGrounded(size_t wheel) const { return IsSimulated() && set_->IsGrounded(wheel); }
 
 float WheeledBody::SuspensionLength(size_t wheel) const { return IsSimulated() ? set_->SuspensionLength(wheel) : 0.f; }
+
+float WheeledBody::WheelSlip(size_t wheel) const { return IsSimulated() ? set_->Slip(wheel) : 0.f; }
+
+float WheeledBody::DrivenWheelRadius() const {
+    float sum = 0, all = 0;
+    int driven = 0;
+    for (const VehicleWheel& w : wheels) {
+        all += w.radius;
+        if (w.drive) sum += w.radius, ++driven;
+    }
+    if (driven > 0) return sum / static_cast<float>(driven);
+    return wheels.empty() ? 0.35f : all / static_cast<float>(wheels.size());
+}
 
 }  // namespace wt

@@ -33,7 +33,9 @@ public:
     float suspensionCompression = 0.3f;  // share of critical damping while it compresses
     float frictionSlip = 1.5f;           // tyre grip: the most a tyre pushes, in multiples of its load
     float rollInfluence = 0.1f;          // 0..1: how much of the tyres' side force leans the body
-    float rollingResistance = 0.015f;    // share of the weight that slows free rolling
+    float rollingResistance = 0.015f;    // share of the weight that slows rolling
+    float loadSensitivity = 0.15f;       // 0..0.5: how much a tyre's grip per kilogram drops as its load grows
+    float dragArea = 1;                  // m²: drag coefficient times frontal area, for the air's push
 
     ~WheeledBody() override;
 
@@ -44,6 +46,10 @@ public:
     // Per entry of `wheels`; false and 0 while not simulated.
     bool IsGrounded(size_t wheel) const;
     float SuspensionLength(size_t wheel) const;
+    // 0 while the tyre grips, towards 1 as it slides or spins; 0 while not simulated.
+    float WheelSlip(size_t wheel) const;
+    // The mean radius of the driven wheels (of all, when none is driven).
+    float DrivenWheelRadius() const;
 
     static void Describe(TypeInfo<WheeledBody>& t);
 
