@@ -29,7 +29,7 @@ constexpr float kFrame = 1.f / 60;
 // vehicles' own components point at (nothing is drawn or played). A
 // semi-trailer stands with its kingpin in the tractor's fifth wheel, so the
 // level's hitch takes it at the first step.
-std::string LaneScene(const std::string& prefab, const std::string& trailer) {
+std::string LaneScene(const std::string& prefab, const std::string& trailer, const std::string& extra) {
     std::ostringstream s;
     s << R"({"objects": [
   {"name": "Lane", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [1000, 1, 1000]}]},
@@ -55,20 +55,20 @@ std::string LaneScene(const std::string& prefab, const std::string& trailer) {
       "AttachPointCar": "/Rig/Vehicle/HitchPoint", "AttachPointTrailer": "/Rig/Trailer/Kingpin",
       "Particles": "/Rig/Trailer/Marker", "Tutorial": "/Rig/Tutorial", "CutScene": "/Rig/CutScene",
       "Text1": "/Rig/Texts/Line1", "Text2": "/Rig/Texts/Line2", "TextObject": "/Rig/Texts"}])";
-    s << R"(}]}
+    s << R"(}]})" << (extra.empty() ? "" : ",\n  " + extra) << R"(
 ]})";
     return s.str();
 }
 
 }  // namespace
 
-HandlingLane::HandlingLane(const std::string& prefab, const std::string& trailer) {
+HandlingLane::HandlingLane(const std::string& prefab, const std::string& trailer, const std::string& extra) {
     Log::SetStderrEnabled(false);
     dir_ = std::filesystem::temp_directory_path() /
            ("wt-lane-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + prefab);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    std::ofstream(dir_ / "lane.json") << LaneScene(prefab, trailer);
+    std::ofstream(dir_ / "lane.json") << LaneScene(prefab, trailer, extra);
     Options o;
     o.headless = true;
     o.content = std::filesystem::path(WT_SOURCE_DIR) / "content";
@@ -248,6 +248,24 @@ void HandlingLane::Cornering(float& rollPerG, float& most) {
             most = std::max(most, sum / 30 / kG);
         }
     }
+}
+
+HandlingLimits HandlingLane::Flick(float kmh) {
+    Reset();
+    VehicleController& v = *vehicle_;
+    body_->SetVelocity(body_->transform()->forward() * (kmh / 3.6f));
+    v.currentGear = std::max(0, v.totalGears - 1);
+    v.throttleInput = 0.3f;
+    Run(0.3f);
+    HandlingLimits limits;
+    v.steerInput = 1;
+    for (int frame = 0; frame < 240; ++frame) {
+        if (frame == 50) v.steerInput = -1;
+        game_.Frame();
+        limits.leastUp = std::min(limits.leastUp, body_->transform()->up().y);
+        for (size_t w = 0; w < v.wheels.size(); ++w) limits.wheelLifted = limits.wheelLifted || !v.IsGrounded(w);
+    }
+    return limits;
 }
 
 HandlingFigures HandlingLane::Measure() {

@@ -26,10 +26,17 @@ struct HandlingFigures {
     float cornering = 0;     // g, the most held round a full-lock bend entered at 40 km/h
 };
 
+struct HandlingLimits {
+    bool wheelLifted = false;  // a wheel left the ground
+    float leastUp = 1;         // the lowest the body's up came to the world's (1 upright, 0 on its side)
+};
+
 class HandlingLane {
 public:
-    // `prefab` under content/prefabs/vehicles; `trailer` under content/prefabs/world, or empty.
-    HandlingLane(const std::string& prefab, const std::string& trailer = "");
+    // `prefab` under content/prefabs/vehicles; `trailer` under content/prefabs/world, or empty;
+    // `extra`, more scene objects (JSON, comma-separated) on the lane. The vehicle stands at
+    // (0, 0, -400) facing +Z.
+    HandlingLane(const std::string& prefab, const std::string& trailer = "", const std::string& extra = "");
     ~HandlingLane();
 
     // An empty text when the lane was built; else why not.
@@ -58,6 +65,8 @@ public:
     float TurningCircle();
     // Roll per g and the most lateral g, from steady bends at 40 km/h.
     void Cornering(float& rollPerG, float& most);
+    // Set going at `kmh` in top gear, then thrown to full lock one way and the other.
+    HandlingLimits Flick(float kmh);
     // Brought up to `kmh` on the gas, then the gas lifted.
     bool SpeedUpTo(float kmh, float limitSeconds);
 

@@ -4,12 +4,14 @@
 #include "handling_lane.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/object_ops.h"
 #include "platform/core/transform.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/vehicle/vehicle_controller.h"
+
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -30,7 +32,7 @@ struct HandlingCase {
     Range reverseTop;     // km/h
     Range rollPerG;       // degrees
     Range cornering;      // g
-    Range turningCircle;  // m, kerb to kerb
+    Range turningCircle;  // m, kerb to kerb: within 6% of what it was before engines and Ackermann steering
 };
 
 constexpr Range kCoast{3, 6};  // s to lose 10 km/h from 50, for every vehicle
@@ -41,18 +43,18 @@ const Range kCarRoll{0.5f, 3.5f}, kHeavyRoll{3, 8};
 const Range kCarGrip{0.8f, 1.05f}, kHeavyGrip{0.5f, 0.85f};
 
 const HandlingCase kCases[] = {
-    {"pickup", "pickup.json", "", {4, 6}, kCarBrakes, kCarReverse, kCarRoll, kCarGrip, {11, 14}},
-    {"taxi", "taxi.json", "", {4, 6}, kCarBrakes, kCarReverse, kCarRoll, kCarGrip, {10, 13}},
-    {"ambulance", "ambulance.json", "", {6, 8}, kCarBrakes, kCarReverse, {2, 6}, {0.7f, 0.95f}, {13, 16}},
-    {"tow_truck", "tow_truck.json", "", {6, 8}, kHeavyBrakes, kHeavyReverse, {2, 6}, {0.7f, 0.95f}, {14, 17}},
-    {"bus", "bus.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {20, 24}},
-    {"mixer", "mixer_truck.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {17, 21}},
-    {"crane", "crane_truck.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {21, 25}},
-    {"fire_engine", "fire_engine.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {17, 21}},
-    {"water_truck", "water_truck.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {16, 20}},
-    {"tractor", "tractor.json", "", {6, 12}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {15, 19}},
+    {"pickup", "pickup.json", "", {4, 6}, kCarBrakes, kCarReverse, kCarRoll, kCarGrip, {11.7f, 13.3f}},
+    {"taxi", "taxi.json", "", {4, 6}, kCarBrakes, kCarReverse, kCarRoll, kCarGrip, {10.6f, 12.f}},
+    {"ambulance", "ambulance.json", "", {6, 8}, kCarBrakes, kCarReverse, {2, 6}, {0.7f, 0.95f}, {14.1f, 15.9f}},
+    {"tow_truck", "tow_truck.json", "", {6, 8}, kHeavyBrakes, kHeavyReverse, {2, 6}, {0.7f, 0.95f}, {15.6f, 17.6f}},
+    {"bus", "bus.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {20.5f, 23.1f}},
+    {"mixer", "mixer_truck.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {19.2f, 21.6f}},
+    {"crane", "crane_truck.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {22.2f, 25.f}},
+    {"fire_engine", "fire_engine.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {17.3f, 19.5f}},
+    {"water_truck", "water_truck.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {16.6f, 18.8f}},
+    {"tractor", "tractor.json", "", {6, 12}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {18.3f, 20.7f}},
     {"tractor_box_trailer", "tractor.json", "box_trailer.json", {15, 25}, kTrainBrakes, kHeavyReverse, kHeavyRoll,
-     kHeavyGrip, {15, 30}},
+     kHeavyGrip, {20.f, 28.f}},
 };
 
 void PrintTo(const HandlingCase& c, std::ostream* os) { *os << c.name; }
@@ -63,22 +65,6 @@ void ExpectWithin(const char* what, float value, Range r) {
 }
 
 class HandlingTable : public ::testing::TestWithParam<HandlingCase> {};
-
-TEST(HandlingDebug, Pickup) {
-    HandlingLane lane("pickup.json");
-    ASSERT_EQ(lane.error(), "");
-    lane.ZeroTo(50, 60);
-    lane.Coast(50, 40);
-    std::printf("brake %.1f\n", lane.Brake(50));
-    lane.Reset();
-    auto& v = lane.vehicle();
-    v.currentGear = -1;
-    v.throttleInput = 1;
-    for (int i = 0; i < 12; ++i) {
-        lane.Run(0.5f);
-        std::printf("t %.1f kmh %.2f gear %d up %.2f y %.2f slip %.2f\n", i * 0.5f, lane.Kmh(), v.currentGear, lane.body().transform()->up().y, lane.body().transform()->position().y, v.WheelSlip(2));
-    }
-}
 
 TEST_P(HandlingTable, EveryFigureIsInItsRange) {
     const HandlingCase& c = GetParam();
@@ -99,6 +85,39 @@ TEST_P(HandlingTable, EveryFigureIsInItsRange) {
     ExpectWithin("roll, degrees per g", f.rollPerG, c.rollPerG);
     ExpectWithin("cornering, g", f.cornering, c.cornering);
     ExpectWithin("turning circle, m", f.turningCircle, c.turningCircle);
+}
+
+// A tall vehicle thrown left and right at full lock lifts an inner wheel near
+// its limit and stays on its wheels; a low one keeps all four down.
+TEST(HandlingLimits, AFullLockFlickLiftsATallVehiclesInnerWheelsAndLeavesItStanding) {
+    struct Case {
+        const char* prefab;
+        bool lifts;
+    } cases[] = {{"mixer_truck.json", true}, {"pickup.json", false}, {"bus.json", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        HandlingLane lane(c.prefab);
+        ASSERT_EQ(lane.error(), "");
+        HandlingLimits limits = lane.Flick(60);
+        EXPECT_EQ(limits.wheelLifted, c.lifts);
+        EXPECT_GT(limits.leastUp, 0.95f) << "it tipped";
+    }
+}
+
+// A cone is a light body: driven into at 40 km/h it is thrown aside and over,
+// and the pickup goes on.
+TEST(HandlingLimits, AConeDrivenIntoTumblesAndThePickupCarriesOn) {
+    HandlingLane lane("pickup.json", "", R"({"prefab": "prefabs/world/cone.json", "name": "Cone", "position": [0, 0, -340]})");
+    ASSERT_EQ(lane.error(), "");
+    GameObject* cone = FindByPath("Cone");
+    ASSERT_NE(cone, nullptr);
+    const Vector3 stood = cone->transform()->position();
+    ASSERT_TRUE(lane.SpeedUpTo(40, 20));
+    lane.vehicle().throttleInput = 0.5f;
+    lane.Run(4);
+    EXPECT_GT(glm::length(cone->transform()->position() - stood), 3.f) << "it was not thrown";
+    EXPECT_LT(cone->transform()->up().y, 0.9f) << "it did not tip";
+    EXPECT_GT(lane.Kmh(), 25.f) << "the cone stopped the pickup";
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, HandlingTable, ::testing::ValuesIn(kCases),
