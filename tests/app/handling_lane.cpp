@@ -268,6 +268,22 @@ HandlingLimits HandlingLane::Flick(float kmh) {
     return limits;
 }
 
+float HandlingLane::Articulation(float seconds) {
+    Reset();
+    if (!trailer_) return 0;
+    VehicleController& v = *vehicle_;
+    v.steerInput = 1;
+    float most = 0;
+    for (float t = 0; t < seconds; t += kFrame) {
+        v.throttleInput = Kmh() < 6 ? 0.5f : 0.f;
+        game_.Frame();
+        const Vector3 a = body_->transform()->forward(), b = trailer_->transform()->forward();
+        const float cos = glm::dot(glm::normalize(Vector3(a.x, 0, a.z)), glm::normalize(Vector3(b.x, 0, b.z)));
+        most = std::max(most, glm::degrees(std::acos(std::clamp(cos, -1.f, 1.f))));
+    }
+    return most;
+}
+
 HandlingFigures HandlingLane::Measure() {
     HandlingFigures f;
     f.zeroTo50 = ZeroTo(50, 60);

@@ -67,6 +67,9 @@ public:
     void Cornering(float& rollPerG, float& most);
     // Set going at `kmh` in top gear, then thrown to full lock one way and the other.
     HandlingLimits Flick(float kmh);
+    // The most the trailer turns against the tractor, degrees seen from above, in `seconds`
+    // at walking pace on full lock.
+    float Articulation(float seconds);
     // Brought up to `kmh` on the gas, then the gas lifted.
     bool SpeedUpTo(float kmh, float limitSeconds);
 

@@ -6,12 +6,15 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/transform.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -118,6 +121,16 @@ TEST(HandlingLimits, AConeDrivenIntoTumblesAndThePickupCarriesOn) {
     EXPECT_GT(glm::length(cone->transform()->position() - stood), 3.f) << "it was not thrown";
     EXPECT_LT(cone->transform()->up().y, 0.9f) << "it did not tip";
     EXPECT_GT(lane.Kmh(), 25.f) << "the cone stopped the pickup";
+}
+
+// Round a tight bend at walking pace the semi-trailer swings out well past the
+// old hard stop at 35 degrees, as a fifth wheel does, and stays hitched.
+TEST(HandlingLimits, ATrailerArticulatesPastThirtyFiveDegreesAtFullLock) {
+    HandlingLane lane("tractor.json", "box_trailer.json");
+    ASSERT_EQ(lane.error(), "");
+    const float most = lane.Articulation(30);
+    EXPECT_GT(most, 45.f);
+    EXPECT_LT(most, 88.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, HandlingTable, ::testing::ValuesIn(kCases),
