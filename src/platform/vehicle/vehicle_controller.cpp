@@ -216,7 +216,7 @@ void VehicleController::Control(WheelCommand& command) {
     // Off the gas in gear the engine holds the vehicle back.
     if (inGear && throttle == 0 && direction * speed > 0) command.brakeForce += engine.BrakingForce(currentGear, speed);
     const bool nearlyStill = std::fabs(speed) < kParkedSpeed;
-    if (command.engineForce == 0 && brake == 0 && nearlyStill && !absOff_) command.brakeForce = maxBrakeForce;
+    if (command.engineForce == 0 && brake == 0 && nearlyStill) command.brakeForce = maxBrakeForce;
     command.holdStill = command.engineForce == 0 && command.brakeForce > 0 && nearlyStill;
 
     const float steer = std::isfinite(steerInput) ? std::clamp(steerInput, -1.f, 1.f) : 0.f;
