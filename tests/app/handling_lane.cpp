@@ -284,6 +284,23 @@ float HandlingLane::Articulation(float seconds) {
     return most;
 }
 
+float HandlingLane::AntiLockShare(float kmh, float& metres) {
+    Reset();
+    metres = 0;
+    if (!SpeedUpTo(kmh + 2, 90)) return 0;
+    while (Kmh() > kmh) game_.Frame();
+    VehicleController& v = *vehicle_;
+    const Vector3 from = body_->transform()->position();
+    v.brakeInput = 1;
+    int frames = 0, easing = 0;
+    for (; frames < 1800 && std::fabs(Kmh()) > 0.1f; ++frames) {
+        game_.Frame();
+        easing += v.absActive() ? 1 : 0;
+    }
+    metres = glm::length(body_->transform()->position() - from);
+    return frames ? float(easing) / float(frames) : 0.f;
+}
+
 HandlingFigures HandlingLane::Measure() {
     HandlingFigures f;
     f.zeroTo50 = ZeroTo(50, 60);

@@ -70,6 +70,9 @@ public:
     // The most the trailer turns against the tractor, degrees seen from above, in `seconds`
     // at walking pace on full lock.
     float Articulation(float seconds);
+    // The share of a full stop from `kmh` during which the anti-lock eases the brakes; the
+    // distance it took in `metres`.
+    float AntiLockShare(float kmh, float& metres);
     // Brought up to `kmh` on the gas, then the gas lifted.
     bool SpeedUpTo(float kmh, float limitSeconds);
 

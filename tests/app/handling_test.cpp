@@ -133,6 +133,26 @@ TEST(HandlingLimits, ATrailerArticulatesPastThirtyFiveDegreesAtFullLock) {
     EXPECT_LT(most, 88.f);
 }
 
+// A car's brakes can lock its tyres: stood on from 50 km/h, the anti-lock
+// eases them for most of the stop and it still stops within a car's range. A
+// bus's brakes stay inside its grip.
+TEST(HandlingLimits, FullBrakingPulsesACarsAntiLockAndNotABuss) {
+    struct Case {
+        const char* prefab;
+        bool pulses;
+    } cases[] = {{"pickup.json", true}, {"taxi.json", true}, {"bus.json", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        HandlingLane lane(c.prefab);
+        ASSERT_EQ(lane.error(), "");
+        float metres = 0;
+        const float share = lane.AntiLockShare(50, metres);
+        EXPECT_EQ(share > 0.5f, c.pulses) << share;
+        EXPECT_GT(metres, 8.f);
+        EXPECT_LT(metres, 22.f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Vehicles, HandlingTable, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -24,10 +24,10 @@ namespace {
 constexpr float kParkedSpeed = 0.5f;
 // The governor starts to take the push away this far below the top speed.
 constexpr float kGovernorBand = 0.1f;
-// Anti-lock: under hard braking with a wheel sliding, the brakes let off for
-// one step in every kAbsPeriod, and push at kAbsHold of their force meanwhile.
-constexpr int kAbsPeriod = 4;
-constexpr float kAbsHold = 0.85f;
+// Anti-lock: a locking wheel cuts the brake pressure to this share at once;
+// rolling again, it builds back by kAbsBuild a physics step.
+constexpr float kAbsDrop = 0.6f;
+constexpr float kAbsBuild = 0.08f;
 constexpr float kAbsFrom = 0.7f;       // brake input it works from
 constexpr float kAbsMinSpeed = 2.f;    // m/s: below it the wheels are let lock to stop
 constexpr float kAbsSlip = 0.15f;      // a wheel's slip that counts as locking
@@ -150,18 +150,18 @@ float VehicleController::Governed(float force, float speed) const {
     return speed * force > 0 ? force * left : force;
 }
 
+// Anti-lock: while a wheel locks under hard braking the pressure drops at
+// once, and it builds again while they roll, so the brakes pulse about the
+// point where the tyres grip best.
 float VehicleController::AntiLock(float brake) {
     bool locking = false;
     for (size_t i = 0; i < wheels.size(); ++i) locking = locking || WheelSlip(i) > kAbsSlip;
-    // A wheel that locked keeps the pulse going for a while after it rolls again.
-    absRecent_ = locking ? 2 * kAbsPeriod : std::max(0, absRecent_ - 1);
-    if (brake < kAbsFrom || std::fabs(forwardSpeed()) < kAbsMinSpeed || absRecent_ == 0) {
-        absSteps_ = 0;
-        absOff_ = false;
+    if (brake < kAbsFrom || std::fabs(forwardSpeed()) < kAbsMinSpeed) {
+        absPressure_ = 1;
         return brake;
     }
-    absOff_ = ++absSteps_ % kAbsPeriod == 0;
-    return absOff_ ? 0.f : brake * kAbsHold;
+    absPressure_ = locking ? absPressure_ * kAbsDrop : std::min(1.f, absPressure_ + kAbsBuild);
+    return brake * absPressure_;
 }
 
 // A hitched trailer brakes with the vehicle that pulls it.

@@ -69,8 +69,8 @@ public:
     Powertrain powertrain() const;
     // The engine's speed now: idling, revved in neutral, or turned by the wheels.
     float engineRpm() const;
-    // Braking with the wheels' grip, in pulses when a wheel locks.
-    bool absActive() const { return absOff_; }
+    // The anti-lock is easing the brakes, a wheel having locked.
+    bool absActive() const { return absPressure_ < 1; }
 
     static void Describe(TypeInfo<VehicleController>& t);
 
@@ -93,9 +93,7 @@ private:
     PedalValues lastPlayer_;    // the player's controls as last sampled
     float playerSteer_ = 0;     // the player's steering on its way to where it is asked to go
     float overturnedFor_ = 0;   // seconds on its side or roof
-    int absSteps_ = 0;          // physics steps into the anti-lock pulse
-    int absRecent_ = 0;         // steps the pulse goes on for without a wheel locking
-    bool absOff_ = false;       // the pulse has the brakes let off this step
+    float absPressure_ = 1;     // share of the brake the anti-lock lets through
 };
 
 }  // namespace wt

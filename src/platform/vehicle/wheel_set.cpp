@@ -36,6 +36,16 @@ constexpr float kLeastGripShare = 0.6f;
 constexpr float kMostGripShare = 1.4f;
 // A spinning driven wheel is drawn turning this much faster (rad/s) per unit of slip.
 constexpr float kSpinShown = 40.f;
+// A tyre that spins or locks pushes with this share of its grip: sliding grips less than rolling.
+constexpr float kSlidingGrip = 0.85f;
+
+// The push a tyre passes on, newtons, and how much it slips (0..1): up to its
+// grip it passes all; asked for more it spins or locks and slides.
+float WithinGrip(float asked, float grip, float& slip) {
+    if (!(grip > 0) || std::fabs(asked) <= grip) return asked;
+    slip = std::max(slip, std::clamp(1 - grip / std::fabs(asked), 0.f, 1.f));
+    return std::copysign(kSlidingGrip * grip, asked);
+}
 
 // The nearest entry of the segment into a box, or into the boxes of a
 // compound made of boxes only; false for any other shape.
@@ -165,6 +175,11 @@ void WheelSet::Step(const Rigidbody& rb, const std::vector<VehicleWheel>& wheels
     if (!vehicle_) return;
     const int count = vehicle_->getNumWheels();
     const float n = static_cast<float>(count);
+    rollSlip_.resize(size_t(count), 0.f);
+    float totalLoad = 0;
+    for (int i = 0; i < count; ++i)
+        if (const btWheelInfo& info = vehicle_->getWheelInfo(i); info.m_raycastInfo.m_isInContact)
+            totalLoad += std::max(0.f, info.m_wheelsSuspensionForce);
     // Bullet multiplies spring and damper by the whole body's mass at every
     // wheel; per wheel they are set for its share, so the sag is g / stiffness
     // whatever the mass and the wheel count.
@@ -177,7 +192,6 @@ void WheelSet::Step(const Rigidbody& rb, const std::vector<VehicleWheel>& wheels
     int driven = 0;
     for (const VehicleWheel& w : wheels) driven += w.drive ? 1 : 0;
     const float engineShare = driven > 0 ? command.engineForce / static_cast<float>(driven) : 0.f;
-    const float brakeImpulse = std::max(0.f, command.brakeForce) / n * dt;
 
     for (int i = 0; i < count; ++i) {
         const VehicleWheel& w = wheels[static_cast<size_t>(i)];
@@ -200,9 +214,22 @@ void WheelSet::Step(const Rigidbody& rb, const std::vector<VehicleWheel>& wheels
         info.m_rollInfluence = std::clamp(tuning.rollInfluence, 0.f, 1.f);
         info.m_maxSuspensionForce = kMaxSpringLoad * weightShare;
         info.m_bIsFrontWheel = w.steer;
+        // Bullet counts a tyre's push along its roll at half in its friction limit, so
+        // a tyre could drive or brake with twice the grip it has sideways; here the
+        // push along is held to the grip its load gives, beyond which it spins or locks.
+        float& slip = rollSlip_[size_t(i)];
+        slip = 0;
+        const bool touching = info.m_raycastInfo.m_isInContact;
+        const float grip = touching ? info.m_frictionSlip * info.m_wheelsSuspensionForce : 0.f;
+        const float drive = w.drive ? WithinGrip(engineShare, grip, slip) : 0.f;
+        // The brakes are shared by the load each wheel carries, as a brake-force
+        // distributor does, so the wheels that weight leaves in a stop do not lock first.
+        const float share = totalLoad > 0 ? std::max(0.f, info.m_wheelsSuspensionForce) / totalLoad : 1.f / n;
+        const float wheelBrake = std::max(0.f, command.brakeForce) * share;
+        const float brake = command.engineForce != 0 ? 0.f : WithinGrip(wheelBrake, grip, slip) * dt;
         // Bullet lets a turning engine override the brake; the command never has both.
-        vehicle_->applyEngineForce(w.drive ? engineShare : 0.f, i);
-        vehicle_->setBrake(command.engineForce != 0 ? 0.f : brakeImpulse, i);
+        vehicle_->applyEngineForce(drive, i);
+        vehicle_->setBrake(brake, i);
         vehicle_->setSteeringValue(w.steer ? AckermannAngle(wheels, size_t(i), command.steerAngle) : 0.f, i);
         // Keep the spin angle small, so it stays precise on long drives.
         info.m_rotation = std::remainder(info.m_rotation, 2 * SIMD_PI);
@@ -282,7 +309,8 @@ float WheelSet::Slip(size_t wheel) const {
     if (!vehicle_ || wheel >= static_cast<size_t>(vehicle_->getNumWheels())) return 0;
     const btWheelInfo& info = vehicle_->getWheelInfo(static_cast<int>(wheel));
     if (!info.m_raycastInfo.m_isInContact) return 0;
-    return std::clamp(1.f - info.m_skidInfo, 0.f, 1.f);
+    const float along = wheel < rollSlip_.size() ? rollSlip_[wheel] : 0.f;
+    return std::max(along, std::clamp(1.f - info.m_skidInfo, 0.f, 1.f));
 }
 
 // The steering wheels' own angles for a bicycle angle: each points at right

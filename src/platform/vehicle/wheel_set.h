@@ -69,7 +69,7 @@ public:
     float Gravity() const;       // m/s², of the world it runs in
     bool IsGrounded(size_t wheel) const;
     float SuspensionLength(size_t wheel) const;
-    // 0 while the tyre grips, towards 1 as it slides or spins.
+    // 0 while the tyre grips, towards 1 as it slides sideways, spins or locks.
     float Slip(size_t wheel) const;
     // The wheel's centre below its mount, its steering and its spin (radians).
     bool WheelPose(size_t wheel, float& suspensionLength, float& steering, float& spin) const;
@@ -86,6 +86,7 @@ private:
     // The body's velocity as the wheels left it before the last world step,
     // while holding: what the step did to it since is the pull to hold against.
     bool holding_ = false;
+    std::vector<float> rollSlip_;  // per wheel, this step: how much it spins or locks
     float leftAt_[3] = {0, 0, 0};
 };
 
