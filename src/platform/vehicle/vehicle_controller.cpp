@@ -94,7 +94,7 @@ Powertrain VehicleController::powertrain() const {
 
 float VehicleController::engineRpm() const {
     const Powertrain p = powertrain();
-    if (NGear || changingGear) {
+    if (NGear) {
         const float throttle = canControl ? Clamp01(throttleInput) : 0.f;
         return idleRpm + throttle * (redlineRpm - idleRpm);
     }
