@@ -144,27 +144,32 @@ TEST_F(DrivingTestCar, SteeringTurnsTheWayItIsAsked) {
 TEST_F(DrivingTestCar, SteeringNarrowsWithSpeed) {
     Ground();
     VehicleController* car = Car();
-    GameObject* visual = CreateGameObject("WheelFL", car->transform());
-    car->wheels[0].visual = visual;
-    auto steered = [&] {
-        const Vector3 f = glm::inverse(car->transform()->rotation()) * visual->transform()->forward();
+    // Turning right, the front left wheel is the outer one, the front right the inner one.
+    GameObject* outer = CreateGameObject("WheelFL", car->transform());
+    GameObject* inner = CreateGameObject("WheelFR", car->transform());
+    car->wheels[0].visual = outer;
+    car->wheels[2].visual = inner;
+    auto steered = [&](const GameObject* wheel) {
+        const Vector3 f = glm::inverse(car->transform()->rotation()) * wheel->transform()->forward();
         return glm::degrees(std::atan2(f.x, f.z));
     };
-    // 30 degrees at a standstill, half of that left at 100 km/h, narrowing evenly in between.
+    // 30 degrees at a standstill, half of that left at 100 km/h, narrowing evenly in between;
+    // on this car's 2.7 m wheelbase and 1.6 m track each front wheel takes its own share of it.
     car->maxSteerAngle = 30;
     car->steerAtTopSpeed = 0.5f;
     car->topSpeed = 100;
     struct Case {
-        float kmh, degrees;
+        float kmh, bicycle, outer, inner;
     };
     Seconds(1);
-    for (const Case c : {Case{0, 30}, Case{40, 24}, Case{80, 18}}) {
+    for (const Case c : {Case{0, 30, 26.24f, 34.86f}, Case{40, 24, 21.47f, 27.15f}, Case{80, 18, 16.51f, 19.78f}}) {
         if (c.kmh > 0) DriveUpTo(car, c.kmh);
         car->throttleInput = c.kmh > 0 ? 0.3f : 0.f;  // about holds the speed
         car->steerInput = 1;
         Frames(2);
         ASSERT_NEAR(car->speedKmh(), c.kmh, 3.f);
-        EXPECT_NEAR(steered(), c.degrees, 1.f) << c.kmh << " km/h";
+        EXPECT_NEAR(steered(outer), c.outer, 1.f) << c.kmh << " km/h, " << c.bicycle << " degrees";
+        EXPECT_NEAR(steered(inner), c.inner, 1.f) << c.kmh << " km/h, " << c.bicycle << " degrees";
         car->steerInput = 0;
         Frames(2);
     }
@@ -352,11 +357,12 @@ TEST_F(DrivingTestCar, VisualsFollowTheirWheels) {
     EXPECT_NEAR(hub.y, car->wheels[0].radius, 1e-3f);
     EXPECT_NEAR(hub.x, mount.x, 1e-3f);
     EXPECT_NEAR(hub.z, mount.z, 1e-3f);
-    // Turned with the steering: the wheel's forward leans towards the body's right.
+    // Turned with the steering: the wheel's forward leans towards the body's right, as the
+    // outer wheel of a right turn at full lock (35 degrees between the axles) on this car.
     car->steerInput = 1;
     Frames(3);
     const Vector3 f = glm::inverse(body.rotation()) * visual->transform()->forward();
-    EXPECT_NEAR(glm::degrees(std::atan2(f.x, f.z)), car->maxSteerAngle, 0.5f);
+    EXPECT_NEAR(glm::degrees(std::atan2(f.x, f.z)), 30.11f, 0.5f);
     // Spun by rolling: its up axis turns about the axle.
     car->steerInput = 0;
     car->throttleInput = 1;
