@@ -121,6 +121,33 @@ TEST_F(DrivingTestCar, GearsDecideTheDirection) {
     }
 }
 
+TEST_F(DrivingTestCar, ReverseIsGovernedAtTheReverseTopSpeed) {
+    // Flat out backwards: reverse in these gears would run to 56 km/h (car) and 17 km/h (truck)
+    // at the red line; the governor holds them at reverseTopSpeed.
+    struct Case {
+        const char* name;
+        bool truck;
+        float reverseTopSpeed;
+    } cases[] = {{"car at 15", false, 15}, {"car at 8", false, 8}, {"truck at 8", true, 8}};
+    Ground(600);
+    float x = -20;
+    for (const Case& c : cases) {
+        VehicleController* v = c.truck ? Truck(8000, {x += 10, 0.3f, 0}, c.name) : Car({x += 10, 0.2f, 0}, 0, c.name);
+        v->reverseTopSpeed = c.reverseTopSpeed;
+        Seconds(1);
+        v->currentGear = -1;
+        v->throttleInput = 1;
+        float fastest = 0;
+        for (int f = 0; f < 60 * 12; ++f) {
+            Frames();
+            fastest = std::max(fastest, -v->speedKmh());
+        }
+        EXPECT_LE(fastest, c.reverseTopSpeed + 0.2f) << c.name;
+        EXPECT_GT(-v->speedKmh(), 0.9f * c.reverseTopSpeed) << c.name << ": held there, not short of it";
+        v->throttleInput = 0;
+    }
+}
+
 TEST_F(DrivingTestCar, SteeringTurnsTheWayItIsAsked) {
     Ground();
     for (float steer : {1.f, -1.f, 0.f}) {
