@@ -27,13 +27,14 @@ protected:
         return b.truck ? Truck(8000, at + Vector3(0, 0.1f, 0), b.name) : Car(at, 0, b.name);
     }
 
-    // Each steering wheel's angle in degrees (+ right) as its visual shows it.
+    // The entries of `wheels` that steer.
     static std::vector<size_t> Steering(const VehicleController& v) {
         std::vector<size_t> s;
         for (size_t i = 0; i < v.wheels.size(); ++i)
             if (v.wheels[i].steer) s.push_back(i);
         return s;
     }
+    // A steering wheel's angle in degrees (+ right) as its visual shows it.
     static float Angle(const VehicleController& v, size_t wheel) {
         const Vector3 f = glm::inverse(v.transform()->rotation()) * v.wheels[wheel].visual.Get()->transform()->forward();
         return glm::degrees(std::atan2(f.x, f.z));

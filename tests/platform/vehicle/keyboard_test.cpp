@@ -81,7 +81,7 @@ TEST_F(KeyboardDriving, SteeringRampsInAndBackAtLimitedRates) {
 }
 
 TEST_F(KeyboardDriving, ASlowerSteeringRateTakesLongerToFullLock) {
-    // A car's wheel reaches full lock from the keys in 0.4 s; a bus's at half the rate in 0.8 s.
+    // A car's wheel reaches full lock from the keys in 0.4 s; a wheel turned at half the rate, 0.8 s.
     struct Case {
         float steerRate, seconds;
     } cases[] = {{1, 0.4f}, {0.5f, 0.8f}, {2, 0.2f}};
