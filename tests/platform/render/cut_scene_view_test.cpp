@@ -115,8 +115,9 @@ TEST_F(CutSceneView, EveryMissionsCutSceneCarriesAShot) {
 TEST_F(CutSceneView, TheTrailerHitchShotAndTheChaseViewKeepOutOfTheTrailer) {
     StartGame("MainMenu", "unused.png");
     Run("prefs set-int LevelNo 2\nload GamePlay\nframes 1\npress Canvas/StartPanel/Start\nseconds 1\n"
-        "axis Vertical -1\nseconds 1\naxis Vertical 0\nseconds 2.8\nkey down Space\n"
-        "expect field Levels/Level3/Vehicle AttachTrailerController configurableJoint \"Levels/Level3/Vehicle\"\n");
+        "axis Vertical -1\n"
+        "wait field Levels/Level3/Vehicle AttachTrailerController configurableJoint \"Levels/Level3/Vehicle\" 10\n"
+        "axis Vertical 0\nkey down Space\n");
     GameObject* vehicle = FindByPath("Levels/Level3/Vehicle");
     GameObject* trailer = FindByPath("Levels/Level3/Trailer");
     ASSERT_NE(vehicle, nullptr);

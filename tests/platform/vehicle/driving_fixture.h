@@ -77,7 +77,8 @@ struct DrivingWorld {
         return v;
     }
 
-    // Six wheels, the front pair steering, the four rear ones driven.
+    // Six wheels, the front pair steering, the four rear ones driven, on a
+    // slow-revving diesel with eight gears (the game's eight-tonne tractor's).
     static VehicleController* Truck(float mass = 8000, Vector3 position = {0, 0.3f, 0},
                                     const std::string& name = "Truck") {
         GameObject* go = CreateGameObject(name);
@@ -85,7 +86,17 @@ struct DrivingWorld {
         Chassis(go, mass, {2.4f, 1.4f, 7.f}, {0, 1.f, 0});
         auto* v = go->AddComponent<VehicleController>();
         v->suspensionStiffness = 80;
-        v->maxMotorForce = mass * 4;
+        v->engineTorque = 800;
+        v->engineTorqueRpm = 1200;
+        v->enginePower = 130;
+        v->idleRpm = 600;
+        v->redlineRpm = 2200;
+        v->gearRatios = {7.f, 5.f, 3.6f, 2.6f, 1.9f, 1.4f, 1.f, 0.78f};
+        v->totalGears = 8;
+        v->reverseGearRatio = 6.5f;
+        v->finalDrive = 3.7f;
+        v->engineBraking = 0.55f;
+        v->reverseTopSpeed = 8;
         v->maxBrakeForce = mass * 8;
         v->topSpeed = 80;
         for (float x : {-1.05f, 1.05f})

@@ -121,6 +121,33 @@ TEST_F(DrivingTestCar, GearsDecideTheDirection) {
     }
 }
 
+TEST_F(DrivingTestCar, ReverseIsGovernedAtTheReverseTopSpeed) {
+    // Flat out backwards: reverse in these gears would run to 56 km/h (car) and 17 km/h (truck)
+    // at the red line; the governor holds them at reverseTopSpeed.
+    struct Case {
+        const char* name;
+        bool truck;
+        float reverseTopSpeed;
+    } cases[] = {{"car at 15", false, 15}, {"car at 8", false, 8}, {"truck at 8", true, 8}};
+    Ground(600);
+    float x = -20;
+    for (const Case& c : cases) {
+        VehicleController* v = c.truck ? Truck(8000, {x += 10, 0.3f, 0}, c.name) : Car({x += 10, 0.2f, 0}, 0, c.name);
+        v->reverseTopSpeed = c.reverseTopSpeed;
+        Seconds(1);
+        v->currentGear = -1;
+        v->throttleInput = 1;
+        float fastest = 0;
+        for (int f = 0; f < 60 * 12; ++f) {
+            Frames();
+            fastest = std::max(fastest, -v->speedKmh());
+        }
+        EXPECT_LE(fastest, c.reverseTopSpeed + 0.2f) << c.name;
+        EXPECT_GT(-v->speedKmh(), 0.9f * c.reverseTopSpeed) << c.name << ": held there, not short of it";
+        v->throttleInput = 0;
+    }
+}
+
 TEST_F(DrivingTestCar, SteeringTurnsTheWayItIsAsked) {
     Ground();
     for (float steer : {1.f, -1.f, 0.f}) {
@@ -144,27 +171,32 @@ TEST_F(DrivingTestCar, SteeringTurnsTheWayItIsAsked) {
 TEST_F(DrivingTestCar, SteeringNarrowsWithSpeed) {
     Ground();
     VehicleController* car = Car();
-    GameObject* visual = CreateGameObject("WheelFL", car->transform());
-    car->wheels[0].visual = visual;
-    auto steered = [&] {
-        const Vector3 f = glm::inverse(car->transform()->rotation()) * visual->transform()->forward();
+    // Turning right, the front left wheel is the outer one, the front right the inner one.
+    GameObject* outer = CreateGameObject("WheelFL", car->transform());
+    GameObject* inner = CreateGameObject("WheelFR", car->transform());
+    car->wheels[0].visual = outer;
+    car->wheels[2].visual = inner;
+    auto steered = [&](const GameObject* wheel) {
+        const Vector3 f = glm::inverse(car->transform()->rotation()) * wheel->transform()->forward();
         return glm::degrees(std::atan2(f.x, f.z));
     };
-    // 30 degrees at a standstill, half of that left at 100 km/h, narrowing evenly in between.
+    // 30 degrees at a standstill, half of that left at 100 km/h, narrowing evenly in between;
+    // on this car's 2.7 m wheelbase and 1.6 m track each front wheel takes its own share of it.
     car->maxSteerAngle = 30;
     car->steerAtTopSpeed = 0.5f;
     car->topSpeed = 100;
     struct Case {
-        float kmh, degrees;
+        float kmh, bicycle, outer, inner;
     };
     Seconds(1);
-    for (const Case c : {Case{0, 30}, Case{40, 24}, Case{80, 18}}) {
+    for (const Case c : {Case{0, 30, 26.24f, 34.86f}, Case{40, 24, 21.47f, 27.15f}, Case{80, 18, 16.51f, 19.78f}}) {
         if (c.kmh > 0) DriveUpTo(car, c.kmh);
         car->throttleInput = c.kmh > 0 ? 0.3f : 0.f;  // about holds the speed
         car->steerInput = 1;
         Frames(2);
         ASSERT_NEAR(car->speedKmh(), c.kmh, 3.f);
-        EXPECT_NEAR(steered(), c.degrees, 1.f) << c.kmh << " km/h";
+        EXPECT_NEAR(steered(outer), c.outer, 1.f) << c.kmh << " km/h, " << c.bicycle << " degrees";
+        EXPECT_NEAR(steered(inner), c.inner, 1.f) << c.kmh << " km/h, " << c.bicycle << " degrees";
         car->steerInput = 0;
         Frames(2);
     }
@@ -352,11 +384,12 @@ TEST_F(DrivingTestCar, VisualsFollowTheirWheels) {
     EXPECT_NEAR(hub.y, car->wheels[0].radius, 1e-3f);
     EXPECT_NEAR(hub.x, mount.x, 1e-3f);
     EXPECT_NEAR(hub.z, mount.z, 1e-3f);
-    // Turned with the steering: the wheel's forward leans towards the body's right.
+    // Turned with the steering: the wheel's forward leans towards the body's right, as the
+    // outer wheel of a right turn at full lock (35 degrees between the axles) on this car.
     car->steerInput = 1;
     Frames(3);
     const Vector3 f = glm::inverse(body.rotation()) * visual->transform()->forward();
-    EXPECT_NEAR(glm::degrees(std::atan2(f.x, f.z)), car->maxSteerAngle, 0.5f);
+    EXPECT_NEAR(glm::degrees(std::atan2(f.x, f.z)), 30.11f, 0.5f);
     // Spun by rolling: its up axis turns about the axle.
     car->steerInput = 0;
     car->throttleInput = 1;

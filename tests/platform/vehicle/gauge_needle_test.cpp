@@ -2,7 +2,7 @@
 #include "vehicle_test_support.h"
 
 #include "platform/vehicle/gauge_needle.h"
-#include "platform/vehicle/gearbox.h"
+#include "platform/vehicle/powertrain.h"
 
 #include <cmath>
 #include <limits>
@@ -26,39 +26,6 @@ GaugeNeedle* Needle(GaugeReading reading, float fullScale) {
     n->reading = reading;
     n->fullScale = fullScale;
     return n;
-}
-
-// A gearbox like the default vehicle's: five gears, 100 km/h in the top one.
-const std::vector<float> kRatios{3.4f, 2.2f, 1.6f, 1.2f, 1.f};
-Gearbox FiveSpeed() { return Gearbox{kRatios, 3.4f, 5, 100 / 3.6f, 6000}; }
-
-TEST(EngineRpm, FollowsTheWheelsThroughTheGearAndRevsFreelyInNeutral) {
-    // A gear's end (100 km/h * 1 / its ratio) is at the 6500 rpm limit, so in a gear
-    // rpm = 6500 * kmh * ratio / 100, never under idle nor over the dial.
-    struct Case {
-        const char* what;
-        int gear;
-        bool neutral;
-        float throttle;
-        float kmh;
-        float rpm;
-    } cases[] = {
-        {"idling at a standstill", 0, false, 0, 0, 800},
-        {"a crawl in first still idles", 0, false, 1, 2, 800},
-        {"first gear at 10 km/h", 0, false, 1, 10, 2210},
-        {"first gear at 20 km/h", 0, false, 1, 20, 4420},
-        {"first gear at 25 km/h, before the upshift", 0, false, 1, 25, 5525},
-        {"second gear at 25 km/h, after it", 1, false, 1, 25, 3575},
-        {"top gear at top speed", 4, false, 1, 100, 6500},
-        {"first gear far past its end is held at full scale", 0, false, 0, 60, 8000},
-        {"reverse, rolling backwards", -1, false, 1, -10, 2210},
-        {"neutral rolling without gas idles", 2, true, 0, 50, 800},
-        {"neutral with half gas", 0, true, 0.5f, 0, 3650},
-        {"neutral with full gas reaches the limit", 0, true, 1, 30, 6500},
-    };
-    const EngineRevs engine{800, 6500, 8000};
-    for (const Case& c : cases)
-        EXPECT_NEAR(EngineRpm(engine, FiveSpeed(), c.gear, c.neutral, c.throttle, c.kmh / 3.6f), c.rpm, 1.f) << c.what;
 }
 
 TEST(NeedleAngle, SweepsFromTheZeroMarkToTheFullMarkAndStopsThere) {
@@ -98,6 +65,36 @@ TEST_F(GaugeNeedleTest, TheRevCounterEasesUpToIdleOnceThereIsAVehicle) {
     EXPECT_NEAR(PointsAt(*speed->transform()), 135, 1e-3);
 }
 
+TEST_F(GaugeNeedleTest, TheRevCounterShowsTheEngineIdlingOrRevvedInNeutral) {
+    // Standing still, off the road: the wheels do not turn the engine, the gas revs it only in neutral.
+    struct Case {
+        const char* what;
+        bool neutral;
+        float throttle;
+        bool canControl;
+        float fullScale;
+        float rpm;
+    } cases[] = {
+        {"in gear with the gas down it idles", false, 1, true, 8000, 800},
+        {"neutral without gas idles", true, 0, true, 8000, 800},
+        {"neutral with half gas", true, 0.5f, true, 8000, 3400},
+        {"neutral with full gas reaches the red line", true, 1, true, 8000, 6000},
+        {"neutral with the player's control off idles", true, 1, false, 8000, 800},
+        {"a dial short of the red line is held at its end", true, 1, true, 5000, 5000},
+    };
+    auto* car = CreateGameObject("Car")->AddComponent<VehicleController>();
+    car->idleRpm = 800;
+    car->redlineRpm = 6000;
+    GaugeNeedle* revs = Needle(GaugeReading::Revs, 8000);
+    for (const Case& c : cases) {
+        car->NGear = c.neutral;
+        car->throttleInput = c.throttle;
+        car->canControl = c.canControl;
+        revs->fullScale = c.fullScale;
+        EXPECT_NEAR(revs->Target(car), c.rpm, 1.f) << c.what;
+    }
+}
+
 class GaugeNeedleDriving : public DrivingTest {};
 
 TEST_F(GaugeNeedleDriving, SpeedNeedleReadsTheSpeedAndRevsFallAtEachUpshift) {
@@ -116,8 +113,11 @@ TEST_F(GaugeNeedleDriving, SpeedNeedleReadsTheSpeedAndRevsFallAtEachUpshift) {
     for (int i = 0; i < 8 * 60; ++i) {
         Frames();
         samples.push_back({car->currentGear, revs->shown()});
-        EXPECT_GE(revs->shown(), 800.f);
-        EXPECT_LE(revs->shown(), 6500.f * 1.01f) << "the gearbox shifts up before a gear's end";
+        EXPECT_GE(revs->shown(), car->idleRpm);
+        if (!car->changingGear) {
+            EXPECT_LT(car->powertrain().Rpm(car->currentGear, car->speedKmh() / 3.6f), car->redlineRpm)
+                << "the gearbox shifts up before the red line";
+        }
     }
     const float kmh = std::fabs(car->speedKmh());
     ASSERT_GT(kmh, 40.f);

@@ -80,6 +80,27 @@ TEST_F(KeyboardDriving, SteeringRampsInAndBackAtLimitedRates) {
     EXPECT_EQ(car->steerInput, 0.f);
 }
 
+TEST_F(KeyboardDriving, ASlowerSteeringRateTakesLongerToFullLock) {
+    // A car's wheel reaches full lock from the keys in 0.4 s; a wheel turned at half the rate, 0.8 s.
+    struct Case {
+        float steerRate, seconds;
+    } cases[] = {{1, 0.4f}, {0.5f, 0.8f}, {2, 0.2f}};
+    VehicleController* car = ParkedCar();
+    for (const Case& c : cases) {
+        car->steerRate = c.steerRate;
+        input->SetAxisOverride("Horizontal", 1.f);
+        int frames = 0;
+        while (car->steerInput < 1 && frames < 600) {
+            Frames();
+            ++frames;
+        }
+        EXPECT_NEAR(frames / 60.f, c.seconds, 1.5f / 60) << "steerRate " << c.steerRate;
+        input->SetAxisOverride("Horizontal", 0.f);
+        Seconds(1);
+        ASSERT_EQ(car->steerInput, 0.f);
+    }
+}
+
 TEST_F(KeyboardDriving, OnlyTheActivePlayerVehicleHearsTheKeys) {
     Ground();
     VehicleController* player = Car({0, 0.2f, 0}, 0, "Player");

@@ -11,11 +11,15 @@ using namespace wt::test;
 namespace {
 
 // An eight-tonne truck with a six-tonne semi-trailer on a hitch like the
-// trailer levels': linear axes locked, X +-10, Y 35, Z 5 degrees.
+// trailer levels': linear axes locked, X +-10, Y 85 (easing into its stop), Z 5 degrees.
 class Towing : public DrivingTest {
 protected:
     Towing() {
         Ground(600);
+        Hitched();
+    }
+
+    void Hitched() {
         truck = Truck(8000, {0, 0.32f, 0});
         trailer = Trailer(6000, {0, 0.32f, -5.6f});
         hitch = truck->gameObject()->AddComponent<SixDofJoint>();
@@ -25,7 +29,7 @@ protected:
         hitch->angularXMotion = hitch->angularYMotion = hitch->angularZMotion = JointMotion::Limited;
         hitch->lowAngularXLimit = {-10, 0, 0};
         hitch->highAngularXLimit = {10, 0, 0};
-        hitch->angularYLimit = {35, 0, 0};
+        hitch->angularYLimit = {85, 0, 10};
         hitch->angularZLimit = {5, 0, 0};
     }
 
@@ -59,6 +63,56 @@ TEST_F(Towing, TrailerStandsOnItsWheelsAndTheHitch) {
     EXPECT_LT(glm::length(trailer->transform()->position() - at), 0.01f) << "parked, nothing creeps";
 }
 
+// From 25 km/h on the truck's brakes (64 kN): with the trailer's 30 kN on top the 14 t pair
+// stops well short of where the truck's brakes alone stop it.
+TEST_F(Towing, TheTrailerBrakesWithTheTruck) {
+    struct Case {
+        const char* what;
+        float trailerBrakes;
+        float stopsBetween, andAtMost;  // metres from where the brakes went on
+    } cases[] = {{"trailer brakes", 30000, 2.8f, 3.7f}, {"trailer brakes off", 0, 4.2f, 5.5f}};
+    for (const Case& c : cases) {
+        if (c.trailerBrakes == 0) {  // a fresh pair on the start line
+            Destroy(truck->gameObject());
+            Destroy(trailer->gameObject());
+            Frames();
+            Hitched();
+        }
+        trailer->maxBrakeForce = c.trailerBrakes;
+        Seconds(1);
+        truck->throttleInput = 1;
+        for (int i = 0; i < 60 * 30 && truck->speedKmh() < 25; ++i) Frames();
+        ASSERT_GE(truck->speedKmh(), 25.f) << c.what;
+        const float from = truck->transform()->position().z;
+        truck->throttleInput = 0;
+        truck->brakeInput = 1;
+        Seconds(4);
+        ASSERT_NEAR(truck->speedKmh(), 0, 0.1f) << c.what;
+        const float stopped = truck->transform()->position().z - from;
+        EXPECT_GT(stopped, c.stopsBetween) << c.what;
+        EXPECT_LT(stopped, c.andAtMost) << c.what;
+    }
+}
+
+// Let go of, the trailer rolls freely while the truck it left stands on its brakes.
+TEST_F(Towing, ALetGoTrailerNoLongerBrakesWithTheTruck) {
+    // Wheels under its nose too, so that it stands on its own once let go.
+    for (float x : {-1.05f, 1.05f}) trailer->wheels.push_back(Wheel({x, 0.4f, 2.4f}, 0.5f, 0.35f));
+    truck->brakeInput = 1;
+    Seconds(2);
+    ASSERT_TRUE(hitch->IsConnected());
+    Destroy(hitch);
+    Frames();
+    // Pushed back, away from the truck.
+    Rigidbody* body = trailer->gameObject()->GetComponent<Rigidbody>();
+    body->SetVelocity(-3.f * trailer->transform()->forward());
+    const float from = trailer->transform()->position().z;
+    Seconds(1);
+    EXPECT_EQ(truck->brakeInput, 1.f);
+    EXPECT_LT(trailer->speedKmh(), -1.5f * 3.6f) << "still rolling";
+    EXPECT_LT(trailer->transform()->position().z - from, -2.f);
+}
+
 // At a moderate, steady speed, steered by this much into a right-angle bend.
 class TowingRound : public Towing, public ::testing::WithParamInterface<float> {};
 
@@ -85,7 +139,7 @@ TEST_P(TowingRound, TrailerStaysHitchedAndFollows) {
     EXPECT_GT(truck->speedKmh(), 20.f);
     EXPECT_LT(worstGap, 0.01f);
     EXPECT_LT(worstBend.x, 10.f + 1);
-    EXPECT_LT(worstBend.y, 35.f + 1);
+    EXPECT_LT(worstBend.y, 85.f + 3);  // the soft stop may give a little
     EXPECT_LT(worstBend.z, 5.f + 1);
     EXPECT_GT(worstBend.y, 15.f) << "the trailer did swing in the bend";
     // Straight behind the truck again, heading the new way, upright.
