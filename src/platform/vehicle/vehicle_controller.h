@@ -71,6 +71,8 @@ public:
     float engineRpm() const;
     // The anti-lock is easing the brakes, a wheel having locked.
     bool absActive() const { return absPressure_ < 1; }
+    // The share of the asked brake the anti-lock lets through (1 when it is not easing).
+    float antiLockPressure() const { return absPressure_; }
 
     static void Describe(TypeInfo<VehicleController>& t);
 

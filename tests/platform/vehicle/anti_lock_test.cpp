@@ -29,12 +29,16 @@ TEST_F(AntiLock, FullBrakesOnIcePulseAndStillStopTheCar) {
         ASSERT_GE(car->speedKmh(), 50.f) << c.what;
         car->throttleInput = 0;
         car->brakeInput = c.brake;
+        // A pulse: the pressure let through drops again after building up.
         int pulses = 0;
-        bool was = false;
+        float last = 1;
+        bool building = true;
         for (int i = 0; i < 60 * 15 && std::fabs(car->speedKmh()) > 0.1f; ++i) {
             Frames();
-            pulses += car->absActive() && !was ? 1 : 0;
-            was = car->absActive();
+            const float now = car->antiLockPressure();
+            if (now < last && building) ++pulses;
+            building = now >= last;
+            last = now;
         }
         EXPECT_GE(pulses, c.pulsesAtLeast) << c.what;
         EXPECT_LE(pulses, c.pulsesAtMost) << c.what;

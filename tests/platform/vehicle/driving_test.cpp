@@ -176,9 +176,10 @@ TEST_F(DrivingTestCar, SteeringNarrowsWithSpeed) {
     GameObject* inner = CreateGameObject("WheelFR", car->transform());
     car->wheels[0].visual = outer;
     car->wheels[2].visual = inner;
+    // Read off the axle, which the wheel's spin leaves where it is.
     auto steered = [&](const GameObject* wheel) {
-        const Vector3 f = glm::inverse(car->transform()->rotation()) * wheel->transform()->forward();
-        return glm::degrees(std::atan2(f.x, f.z));
+        const Vector3 r = glm::inverse(car->transform()->rotation()) * wheel->transform()->right();
+        return glm::degrees(std::atan2(-r.z, r.x));
     };
     // 30 degrees at a standstill, half of that left at 100 km/h, narrowing evenly in between;
     // on this car's 2.7 m wheelbase and 1.6 m track each front wheel takes its own share of it.
