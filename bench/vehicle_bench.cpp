@@ -22,6 +22,7 @@
 #include "platform/vehicle/register_types.h"
 #include "platform/vehicle/trailer_wheels.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "tractor_engine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,14 +101,7 @@ void TruckTrailerYard(benchmark::State& state) {
     GameObject* truckBody = Body("Truck", {0, 0.32f, 0}, 8000, {2.4f, 1.4f, 7.f}, {0, 1.f, 0});
     auto* truck = truckBody->AddComponent<VehicleController>();
     truck->suspensionStiffness = 80;
-    truck->engineTorque = 800;  // the tractor's diesel and eight gears
-    truck->engineTorqueRpm = 1200;
-    truck->enginePower = 130;
-    truck->idleRpm = 600;
-    truck->redlineRpm = 2200;
-    truck->gearRatios = {7.f, 5.f, 3.6f, 2.6f, 1.9f, 1.4f, 1.f, 0.78f};
-    truck->totalGears = 8;
-    truck->finalDrive = 3.7f;
+    test::FitTractorEngine(*truck);
     truck->maxBrakeForce = 64000;
     for (float x : {-1.05f, 1.05f})
         for (float z : {2.5f, -1.6f, -2.9f}) truck->wheels.push_back(Wheel({x, 0.4f, z}, 0.5f, z > 0, z < 0));

@@ -19,6 +19,7 @@
 #include "platform/vehicle/register_types.h"
 #include "platform/vehicle/trailer_wheels.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "tractor_engine.h"
 
 #include <cmath>
 #include <memory>
@@ -86,17 +87,7 @@ struct DrivingWorld {
         Chassis(go, mass, {2.4f, 1.4f, 7.f}, {0, 1.f, 0});
         auto* v = go->AddComponent<VehicleController>();
         v->suspensionStiffness = 80;
-        v->engineTorque = 800;
-        v->engineTorqueRpm = 1200;
-        v->enginePower = 130;
-        v->idleRpm = 600;
-        v->redlineRpm = 2200;
-        v->gearRatios = {7.f, 5.f, 3.6f, 2.6f, 1.9f, 1.4f, 1.f, 0.78f};
-        v->totalGears = 8;
-        v->reverseGearRatio = 6.5f;
-        v->finalDrive = 3.7f;
-        v->engineBraking = 0.55f;
-        v->reverseTopSpeed = 8;
+        FitTractorEngine(*v);
         v->maxBrakeForce = mass * 8;
         v->topSpeed = 80;
         for (float x : {-1.05f, 1.05f})
