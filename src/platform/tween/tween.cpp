@@ -14,45 +14,22 @@
 namespace wt {
 namespace {
 
+// Every kind takes its own vector key (see VectorKey) and the axes and timing keys;
+// a punch has no speed and no curve.
+std::set<std::string> Keys(const char* own, bool eased) {
+    std::set<std::string> keys{own,          "x",          "y",
+                               "z",          "time",       "delay",
+                               "looptype",   "oncomplete", "oncompletetarget",
+                               "ignoretimescale"};
+    if (eased) keys.insert({"speed", "easetype"});
+    return keys;
+}
+
 const std::set<std::string>& AllowedKeys(TweenKind kind) {
-    static const std::set<std::string> move{"position",
-                                            "x",
-                                            "y",
-                                            "z",
-                                            "time",
-                                            "speed",
-                                            "delay",
-                                            "easetype",
-                                            "looptype",
-                                            "oncomplete",
-                                            "oncompletetarget",
-                                            "ignoretimescale"};
-    static const std::set<std::string> scale{"scale",
-                                             "x",
-                                             "y",
-                                             "z",
-                                             "time",
-                                             "speed",
-                                             "delay",
-                                             "easetype",
-                                             "looptype",
-                                             "oncomplete",
-                                             "oncompletetarget",
-                                             "ignoretimescale"};
-    static const std::set<std::string> rotate{"rotation",
-                                              "x",
-                                              "y",
-                                              "z",
-                                              "time",
-                                              "speed",
-                                              "delay",
-                                              "easetype",
-                                              "looptype",
-                                              "oncomplete",
-                                              "oncompletetarget",
-                                              "ignoretimescale"};
-    static const std::set<std::string> punch{
-        "amount", "x", "y", "z", "time", "delay", "looptype", "oncomplete", "oncompletetarget", "ignoretimescale"};
+    static const std::set<std::string> move = Keys("position", true);
+    static const std::set<std::string> scale = Keys("scale", true);
+    static const std::set<std::string> rotate = Keys("rotation", true);
+    static const std::set<std::string> punch = Keys("amount", false);
     switch (kind) {
         case TweenKind::Move:
             return move;

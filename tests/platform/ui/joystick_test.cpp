@@ -90,34 +90,16 @@ TEST_F(JoystickTest, TheBaseIsLaidOutInItsParentsRectangle) {
         Vector2 centre;
         float radius;
     };
+    // clang-format off: one case a row
     const Case cases[] = {
-        {"screen, centred anchors",
-         false,
-         false,
-         {.5f, .5f},
-         {.5f, .5f},
-         {.5f, .5f},
-         {-600, -300},
-         {200, 200},
-         1,
-         {360, 240},
-         100},
+        {"screen, centred anchors", false, false, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {-600, -300}, {200, 200}, 1, {360, 240}, 100},
         {"canvas child", true, false, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {-600, -300}, {200, 200}, 1, {360, 240}, 100},
         {"upper right corner", false, false, {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {200, 200}, 1, {1800, 960}, 100},
         {"in a panel", true, true, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 60}, 1, {300, 200}, 30},
         {"stretched in a panel", false, true, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20}, 1, {300, 200}, 140},
-        {"half travel",
-         false,
-         false,
-         {.5f, .5f},
-         {.5f, .5f},
-         {.5f, .5f},
-         {-600, -300},
-         {200, 200},
-         .5f,
-         {360, 240},
-         50},
+        {"half travel", false, false, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {-600, -300}, {200, 200}, .5f, {360, 240}, 50},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Transform* parent = nullptr;
         GameObject* top = nullptr;
