@@ -48,7 +48,8 @@ std::string LaneScene(const std::string& prefab, const std::string& trailer, con
     if (!trailer.empty())
         s << R"(    {"prefab": "prefabs/world/)" << trailer << R"(", "name": "Trailer", "position": [0, 0.32, -405.6]},
 )";
-    s << R"(    {"prefab": "prefabs/vehicles/)" << prefab << R"(", "name": "Vehicle", "active": true, "position": [0, 0.4, -400])";
+    s << R"(    {"prefab": "prefabs/vehicles/)" << prefab
+      << R"(", "name": "Vehicle", "active": true, "position": [0, 0.4, -400])";
     if (!trailer.empty())
         s << R"(,
      "components": [{"type": "AttachTrailerController", "trailerRb": "/Rig/Trailer",
@@ -107,7 +108,9 @@ void HandlingLane::Run(float seconds) {
 
 float HandlingLane::Kmh() const { return vehicle_->speedKmh(); }
 
-float HandlingLane::Roll() const { return glm::degrees(std::asin(std::clamp(-body_->transform()->right().y, -1.f, 1.f))); }
+float HandlingLane::Roll() const {
+    return glm::degrees(std::asin(std::clamp(-body_->transform()->right().y, -1.f, 1.f)));
+}
 
 float HandlingLane::Lateral() const {
     // Going round, the sideways pull is the speed times the rate of turn.
@@ -200,9 +203,9 @@ float HandlingLane::TurningCircle() {
         v.throttleInput = Kmh() < 6 ? 0.6f : 0.f;
         game_.Frame();
         const Vector3 f = body_->transform()->forward();
-        turned += glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(Vector3(f.x, 0, f.z)),
-                                                             glm::normalize(Vector3(lastForward.x, 0, lastForward.z))),
-                                                    -1.f, 1.f)));
+        turned += glm::degrees(std::acos(std::clamp(
+            glm::dot(glm::normalize(Vector3(f.x, 0, f.z)), glm::normalize(Vector3(lastForward.x, 0, lastForward.z))),
+            -1.f, 1.f)));
         lastForward = f;
         if (turned > 20) path.push_back(wheel.position());
     }

@@ -17,13 +17,13 @@ class Rigidbody;
 class VehicleController;
 
 struct HandlingFigures {
-    float zeroTo50 = -1;     // s, from rest at full throttle; -1 when never reached
-    float coast50To40 = -1;  // s off the gas from 50 km/h
-    float brake50To0 = -1;   // m at full brake from 50 km/h
-    float reverseTop = 0;    // km/h, the most in reverse at full throttle
-    float turningCircle = 0; // m, the diameter the body's centre runs at full lock at walking pace
-    float rollPerG = 0;      // degrees of body roll per g of cornering, steady at 40 km/h
-    float cornering = 0;     // g, the most held round a full-lock bend entered at 40 km/h
+    float zeroTo50 = -1;      // s, from rest at full throttle; -1 when never reached
+    float coast50To40 = -1;   // s off the gas from 50 km/h
+    float brake50To0 = -1;    // m at full brake from 50 km/h
+    float reverseTop = 0;     // km/h, the most in reverse at full throttle
+    float turningCircle = 0;  // m, the diameter the body's centre runs at full lock at walking pace
+    float rollPerG = 0;       // degrees of body roll per g of cornering, steady at 40 km/h
+    float cornering = 0;      // g, the most held round a full-lock bend entered at 40 km/h
 };
 
 struct HandlingLimits {

@@ -9,10 +9,8 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/vehicle_controller.h"
 
-
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -53,11 +51,34 @@ const HandlingCase kCases[] = {
     {"bus", "bus.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {20.5f, 23.1f}},
     {"mixer", "mixer_truck.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {19.2f, 21.6f}},
     {"crane", "crane_truck.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {22.2f, 25.f}},
-    {"fire_engine", "fire_engine.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {17.3f, 19.5f}},
-    {"water_truck", "water_truck.json", "", {10, 15}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {16.6f, 18.8f}},
+    {"fire_engine",
+     "fire_engine.json",
+     "",
+     {10, 15},
+     kHeavyBrakes,
+     kHeavyReverse,
+     kHeavyRoll,
+     kHeavyGrip,
+     {17.3f, 19.5f}},
+    {"water_truck",
+     "water_truck.json",
+     "",
+     {10, 15},
+     kHeavyBrakes,
+     kHeavyReverse,
+     kHeavyRoll,
+     kHeavyGrip,
+     {16.6f, 18.8f}},
     {"tractor", "tractor.json", "", {6, 12}, kHeavyBrakes, kHeavyReverse, kHeavyRoll, kHeavyGrip, {18.3f, 20.7f}},
-    {"tractor_box_trailer", "tractor.json", "box_trailer.json", {15, 25}, kTrainBrakes, kHeavyReverse, kHeavyRoll,
-     kHeavyGrip, {20.f, 28.f}},
+    {"tractor_box_trailer",
+     "tractor.json",
+     "box_trailer.json",
+     {15, 25},
+     kTrainBrakes,
+     kHeavyReverse,
+     kHeavyRoll,
+     kHeavyGrip,
+     {20.f, 28.f}},
 };
 
 void PrintTo(const HandlingCase& c, std::ostream* os) { *os << c.name; }
@@ -77,10 +98,10 @@ TEST_P(HandlingTable, EveryFigureIsInItsRange) {
         ASSERT_NE(lane.trailer(), nullptr);
     }
     const HandlingFigures f = lane.Measure();
-    std::printf("%-20s 0-50 %5.1f s  coast 50-40 %4.1f s  brake 50-0 %5.1f m  reverse %4.1f km/h  "
-                "circle %5.1f m  roll %4.1f deg/g  grip %4.2f g\n",
-                c.name, f.zeroTo50, f.coast50To40, f.brake50To0, f.reverseTop, f.turningCircle, f.rollPerG,
-                f.cornering);
+    std::printf(
+        "%-20s 0-50 %5.1f s  coast 50-40 %4.1f s  brake 50-0 %5.1f m  reverse %4.1f km/h  "
+        "circle %5.1f m  roll %4.1f deg/g  grip %4.2f g\n",
+        c.name, f.zeroTo50, f.coast50To40, f.brake50To0, f.reverseTop, f.turningCircle, f.rollPerG, f.cornering);
     ExpectWithin("0-50 km/h, s", f.zeroTo50, c.zeroTo50);
     ExpectWithin("coasting 50-40 km/h, s", f.coast50To40, kCoast);
     ExpectWithin("braking 50-0 km/h, m", f.brake50To0, c.brake50To0);
@@ -110,7 +131,8 @@ TEST(HandlingLimits, AFullLockFlickLiftsATallVehiclesInnerWheelsAndLeavesItStand
 // A cone is a light body: driven into at 40 km/h it is thrown aside and over,
 // and the pickup goes on.
 TEST(HandlingLimits, AConeDrivenIntoTumblesAndThePickupCarriesOn) {
-    HandlingLane lane("pickup.json", "", R"({"prefab": "prefabs/world/cone.json", "name": "Cone", "position": [0, 0, -340]})");
+    HandlingLane lane("pickup.json", "",
+                      R"({"prefab": "prefabs/world/cone.json", "name": "Cone", "position": [0, 0, -340]})");
     ASSERT_EQ(lane.error(), "");
     GameObject* cone = FindByPath("Cone");
     ASSERT_NE(cone, nullptr);

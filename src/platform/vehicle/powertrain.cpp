@@ -67,7 +67,8 @@ int Powertrain::AutomaticGear(int gear, float speed, float throttle) const {
     gear = std::clamp(gear, 0, top);
     const float t = std::clamp(throttle, 0.f, 1.f);
     // Light on the gas it shifts early, flat out near the red line.
-    const float upAt = std::min(redlineRpm * 0.95f, peakTorqueRpm * 1.1f + (redlineRpm * 0.95f - peakTorqueRpm * 1.1f) * t);
+    const float upAt =
+        std::min(redlineRpm * 0.95f, peakTorqueRpm * 1.1f + (redlineRpm * 0.95f - peakTorqueRpm * 1.1f) * t);
     const float rpm = Rpm(gear, speed);
     if (t > 0 && gear < top && rpm > upAt) return gear + 1;
     if (gear == 0) return 0;

@@ -12,18 +12,18 @@
 namespace wt {
 
 struct Powertrain {
-    float peakTorque = 300;     // N·m at the crankshaft
-    float peakTorqueRpm = 3000; // where the torque peaks
-    float peakPower = 100;      // kW: the torque is held to this
+    float peakTorque = 300;      // N·m at the crankshaft
+    float peakTorqueRpm = 3000;  // where the torque peaks
+    float peakPower = 100;       // kW: the torque is held to this
     float idleRpm = 800;
-    float redlineRpm = 6000;    // no push beyond
+    float redlineRpm = 6000;                         // no push beyond
     const std::vector<float>* gearRatios = nullptr;  // forward gears, first first; missing ones repeat the last
     int forwardGearCount = 5;
     float reverseRatio = 3.5f;
     float finalDrive = 4;
-    float efficiency = 0.85f;   // share of the engine's torque that reaches the wheels
-    float wheelRadius = 0.35f;  // metres, of the driven wheels
-    float engineBraking = 0.25f; // share of peakTorque the engine drags with at the red line, off the gas
+    float efficiency = 0.85f;     // share of the engine's torque that reaches the wheels
+    float wheelRadius = 0.35f;    // metres, of the driven wheels
+    float engineBraking = 0.25f;  // share of peakTorque the engine drags with at the red line, off the gas
 
     int forwardGears() const;
     // Gear times final drive; gear -1 is reverse.

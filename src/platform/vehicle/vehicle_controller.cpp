@@ -28,9 +28,9 @@ constexpr float kGovernorBand = 0.1f;
 // rolling again, it builds back by kAbsBuild a physics step.
 constexpr float kAbsDrop = 0.6f;
 constexpr float kAbsBuild = 0.08f;
-constexpr float kAbsFrom = 0.7f;       // brake input it works from
-constexpr float kAbsMinSpeed = 2.f;    // m/s: below it the wheels are let lock to stop
-constexpr float kAbsSlip = 0.15f;      // a wheel's slip that counts as locking
+constexpr float kAbsFrom = 0.7f;     // brake input it works from
+constexpr float kAbsMinSpeed = 2.f;  // m/s: below it the wheels are let lock to stop
+constexpr float kAbsSlip = 0.15f;    // a wheel's slip that counts as locking
 // Tipped beyond this (the body's up against the world's) it counts as overturned.
 constexpr float kOverturnedUp = 0.35f;
 constexpr float kOverturnedSpeed = 1.5f;  // m/s: still enough to be set back

@@ -51,13 +51,13 @@ public:
     float engineBraking = 0.25f;  // share of engineTorque dragging at the red line, off the gas
     bool automaticGears = true;   // shifts through the forward gears by the engine's speed
 
-    float maxBrakeForce = 12000;   // newtons at full brake, all wheels together
-    float maxSteerAngle = 35;      // degrees, at a standstill, of the bicycle between the axles
-    float steerAtTopSpeed = 0.35f; // share of maxSteerAngle left at topSpeed
-    float steerRate = 1;           // how fast the wheel turns, against a car's
-    float topSpeed = 100;          // km/h, where the governor holds it
-    float reverseTopSpeed = 15;    // km/h
-    float rightingTime = 3;        // seconds on its side or roof before it is set back on its wheels
+    float maxBrakeForce = 12000;    // newtons at full brake, all wheels together
+    float maxSteerAngle = 35;       // degrees, at a standstill, of the bicycle between the axles
+    float steerAtTopSpeed = 0.35f;  // share of maxSteerAngle left at topSpeed
+    float steerRate = 1;            // how fast the wheel turns, against a car's
+    float topSpeed = 100;           // km/h, where the governor holds it
+    float reverseTopSpeed = 15;     // km/h
+    float rightingTime = 3;         // seconds on its side or roof before it is set back on its wheels
 
     // Shifts to `gear` (clamped to -1..totalGears-1) after gearShiftingTime.
     Routine ChangeGear(int gear);

@@ -208,8 +208,8 @@ void WheelSet::Step(const Rigidbody& rb, const std::vector<VehicleWheel>& wheels
         // A heavily loaded tyre grips less per kilogram than a lightly loaded one, so
         // weight thrown onto the outer wheels in a bend costs grip overall.
         const float load = std::max(info.m_wheelsSuspensionForce, 1e-3f * weightShare) / weightShare;
-        const float perKilogram = std::clamp(std::pow(load, -std::clamp(tuning.loadSensitivity, 0.f, 0.5f)),
-                                             kLeastGripShare, kMostGripShare);
+        const float perKilogram =
+            std::clamp(std::pow(load, -std::clamp(tuning.loadSensitivity, 0.f, 0.5f)), kLeastGripShare, kMostGripShare);
         info.m_frictionSlip = std::max(0.f, tuning.frictionSlip) * perKilogram;
         info.m_rollInfluence = std::clamp(tuning.rollInfluence, 0.f, 1.f);
         info.m_maxSuspensionForce = kMaxSpringLoad * weightShare;

@@ -66,8 +66,8 @@ void WheeledBody::FixedUpdate() {
     // The air's push grows with the square of the speed, against the way the body moves.
     const Vector3 v = rb.velocity();
     if (const float air = kAirDensity / 2 * std::max(0.f, dragArea) * glm::length(v); air > 0) rb.AddForce(-air * v);
-    const WheelTuning tuning{suspensionStiffness, suspensionDamping, suspensionCompression, frictionSlip,
-                             rollInfluence,       loadSensitivity};
+    const WheelTuning tuning{suspensionStiffness, suspensionDamping, suspensionCompression,
+                             frictionSlip,        rollInfluence,     loadSensitivity};
     set_->Step(rb, wheels, tuning, command, Clock::kFixedDeltaTime);
 }
 

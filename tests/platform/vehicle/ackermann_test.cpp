@@ -36,7 +36,8 @@ protected:
     }
     // A steering wheel's angle in degrees (+ right) as its visual shows it.
     static float Angle(const VehicleController& v, size_t wheel) {
-        const Vector3 f = glm::inverse(v.transform()->rotation()) * v.wheels[wheel].visual.Get()->transform()->forward();
+        const Vector3 f =
+            glm::inverse(v.transform()->rotation()) * v.wheels[wheel].visual.Get()->transform()->forward();
         return glm::degrees(std::atan2(f.x, f.z));
     }
 };
