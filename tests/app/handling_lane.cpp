@@ -271,6 +271,13 @@ HandlingLimits HandlingLane::Flick(float kmh) {
     return limits;
 }
 
+float HandlingLane::Bend() const {
+    if (!trailer_) return 0;
+    const Vector3 a = body_->transform()->forward(), b = trailer_->transform()->forward();
+    const float cos = glm::dot(glm::normalize(Vector3(a.x, 0, a.z)), glm::normalize(Vector3(b.x, 0, b.z)));
+    return glm::degrees(std::acos(std::clamp(cos, -1.f, 1.f)));
+}
+
 float HandlingLane::Articulation(float seconds) {
     Reset();
     if (!trailer_) return 0;
@@ -280,11 +287,32 @@ float HandlingLane::Articulation(float seconds) {
     for (float t = 0; t < seconds; t += kFrame) {
         v.throttleInput = Kmh() < 6 ? 0.5f : 0.f;
         game_.Frame();
-        const Vector3 a = body_->transform()->forward(), b = trailer_->transform()->forward();
-        const float cos = glm::dot(glm::normalize(Vector3(a.x, 0, a.z)), glm::normalize(Vector3(b.x, 0, b.z)));
-        most = std::max(most, glm::degrees(std::acos(std::clamp(cos, -1.f, 1.f))));
+        most = std::max(most, Bend());
     }
     return most;
+}
+
+BendStop HandlingLane::BrakeInABend(float kmh, float steer) {
+    Reset();
+    BendStop stop;
+    if (!trailer_ || !SpeedUpTo(kmh, 90)) return stop;
+    VehicleController& v = *vehicle_;
+    v.steerInput = steer;
+    Run(1);
+    stop.before = Bend();
+    v.brakeInput = 1;
+    for (float t = 0; t < 8 && (t < 0.5f || std::fabs(Kmh()) > 0.1f); t += kFrame) {
+        game_.Frame();
+        stop.most = std::max(stop.most, Bend());
+    }
+    v.brakeInput = 0;
+    v.steerInput = 0;
+    for (float t = 0; t < 20; t += kFrame) {
+        v.throttleInput = Kmh() < 8 ? 0.5f : 0.f;
+        game_.Frame();
+    }
+    stop.after = Bend();
+    return stop;
 }
 
 float HandlingLane::AntiLockShare(float kmh, float& metres) {

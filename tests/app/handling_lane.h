@@ -31,6 +31,12 @@ struct HandlingLimits {
     float leastUp = 1;         // the lowest the body's up came to the world's (1 upright, 0 on its side)
 };
 
+struct BendStop {
+    float before = 0;  // degrees of articulation in the bend before the brakes
+    float most = 0;    // the most while braking to a stop
+    float after = 0;   // after driving on straight
+};
+
 class HandlingLane {
 public:
     // `prefab` under content/prefabs/vehicles; `trailer` under content/prefabs/world, or empty;
@@ -49,6 +55,8 @@ public:
     void Run(float seconds);
     // Speed along the body's forward, km/h.
     float Kmh() const;
+    // Degrees between the tractor's heading and its trailer's, seen from above; 0 without one.
+    float Bend() const;
     // Degrees the body leans to its right (positive) about its forward axis.
     float Roll() const;
     // The sideways acceleration now, m/s² (positive to the right).
@@ -73,6 +81,9 @@ public:
     // The share of a full stop from `kmh` during which the anti-lock eases the brakes; the
     // distance it took in `metres`.
     float AntiLockShare(float kmh, float& metres);
+    // At `kmh` into a bend at `steer`, then full brakes to a stop; then off them and on
+    // straight ahead at walking pace.
+    BendStop BrakeInABend(float kmh, float steer);
     // Brought up to `kmh` on the gas, then the gas lifted.
     bool SpeedUpTo(float kmh, float limitSeconds);
 

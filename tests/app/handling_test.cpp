@@ -175,6 +175,18 @@ TEST(HandlingLimits, FullBrakingPulsesACarsAntiLockAndNotABuss) {
     }
 }
 
+// Stood on the brakes in a bend, the tractor's tyres slide and the trailer
+// swings further out (the start of a jackknife); let off and driven straight,
+// it comes back in line.
+TEST(HandlingLimits, BrakingHardInABendSwingsTheTrailerOutAndDrivingOnPullsItBack) {
+    HandlingLane lane("tractor.json", "box_trailer.json");
+    ASSERT_EQ(lane.error(), "");
+    const BendStop stop = lane.BrakeInABend(50, 0.8f);
+    EXPECT_GT(stop.most, stop.before + 10) << "swung out from " << stop.before;
+    EXPECT_LT(stop.most, 85.f) << "folded up";
+    EXPECT_LT(stop.after, 5.f) << "not back in line";
+}
+
 INSTANTIATE_TEST_SUITE_P(Vehicles, HandlingTable, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
