@@ -166,7 +166,8 @@ float VehicleController::AntiLock(float brake) {
 
 // A hitched trailer brakes with the vehicle that pulls it.
 void VehicleController::BrakeTrailers(float brake) {
-    const JointedBodies* joints = JointedBodies::Current();
+    // A trailer takes its brake once a step and is otherwise unbraked: off the brakes there is nothing to tell.
+    const JointedBodies* joints = brake > 0 ? JointedBodies::Current() : nullptr;
     if (!joints) return;
     std::vector<BodyBounds> held;
     joints->JointedTo(*gameObject(), held);
