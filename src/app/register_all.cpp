@@ -14,6 +14,7 @@
 #include "platform/vehicle/register_types.h"
 #include "rewards/register_types.h"
 #include "services/register_types.h"
+#include "world/register_types.h"
 
 namespace wt {
 
@@ -32,6 +33,7 @@ void RegisterAllTypes() {
     RegisterGarageTypes();
     RegisterRewardsTypes();
     RegisterServicesTypes();
+    RegisterWorldTypes();
 }
 
 }  // namespace wt

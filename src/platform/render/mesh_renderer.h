@@ -1,11 +1,13 @@
 #pragma once
-// Draws one procedural shape on its object with a shared material. The
-// object's scale sizes the shape (see primitives.h).
+// Draws one procedural shape on its object with a shared material, or a
+// mesh built at run time. The object's scale sizes it (see primitives.h).
 #include "platform/core/assets.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/render/material.h"
 #include "platform/render/primitives.h"
+
+#include <memory>
 
 namespace wt {
 
@@ -21,7 +23,15 @@ public:
     // The material's colour times this renderer's tint.
     Color EffectiveColor() const;
 
+    // Triangles built at run time (roads, the town) drawn instead of `mesh`, in
+    // the object's own space; null draws `mesh`. Shared: many renderers may draw one.
+    void SetCustomMesh(std::shared_ptr<const MeshData> data) { custom_ = std::move(data); }
+    const std::shared_ptr<const MeshData>& customMesh() const { return custom_; }
+
     static void Describe(TypeInfo<MeshRenderer>& t);
+
+private:
+    std::shared_ptr<const MeshData> custom_;
 };
 
 }  // namespace wt

@@ -74,7 +74,20 @@ SceneRenderer::SceneRenderer(GlTextures& textures) : textures_(textures) {
     glBindVertexArray(0);
 }
 
+const GpuMesh* SceneRenderer::Upload(const std::shared_ptr<const MeshData>& data) {
+    if (!data) return nullptr;
+    Uploaded& u = uploaded_[data.get()];
+    // The same address may come back for new data once the old is gone.
+    if (!u.mesh || u.data.expired() || u.data.lock() != data) {
+        u.data = data;
+        u.mesh = std::make_unique<GpuMesh>(*data);
+    }
+    return u.mesh.get();
+}
+
 void SceneRenderer::Gather(float alpha) {
+    // Meshes whose data no renderer holds any more leave the GPU.
+    std::erase_if(uploaded_, [](const auto& entry) { return entry.second.data.expired(); });
     items_.clear();
     markers_.clear();
     effects_.clear();
@@ -91,8 +104,8 @@ void SceneRenderer::Gather(float alpha) {
                     Component* comp = c.get();
                     if (!comp->enabled() || !comp->IsAlive()) continue;
                     if (auto* r = dynamic_cast<MeshRenderer*>(comp))
-                        items_.push_back({r->mesh, r->material.Get(), r->EffectiveColor(), r->castShadows,
-                                          bodies_.DrawnMatrix(go, alpha)});
+                        items_.push_back({r->mesh, Upload(r->customMesh()), r->material.Get(), r->EffectiveColor(),
+                                          r->castShadows, bodies_.DrawnMatrix(go, alpha)});
                     else if (auto* e = dynamic_cast<BillboardEffect*>(comp))
                         effects_.push_back(e);
                     else if (auto* cam = dynamic_cast<Camera*>(comp)) {
@@ -144,7 +157,7 @@ void SceneRenderer::GatherColliderBoxes(GameObject& go, float alpha) {
                              : go.CompareTag("obstacle") ? Color{0.9f, 0.25f, 0.15f, 1.f}
                                                          : Color{0.62f, 0.64f, 0.6f, 1.f};
         if (collider->isTrigger) markers_.push_back({items_.size(), glm::abs(size)});
-        items_.push_back({MeshShape::Box, nullptr, colour, !collider->isTrigger, model});
+        items_.push_back({MeshShape::Box, nullptr, nullptr, colour, !collider->isTrigger, model});
     }
 }
 
@@ -280,7 +293,7 @@ glm::mat4 SceneRenderer::ShadowPass(const View& v, SceneStats& stats) {
     const GLint mvp = depth_.Uniform("uMvp");
     for (const Item& it : items_) {
         if (!it.castShadows) continue;
-        const GpuMesh& mesh = *meshes_[static_cast<size_t>(it.shape)];
+        const GpuMesh& mesh = MeshOf(it);
         if (!frustum.Intersects(mesh.bounds(), it.model)) continue;
         const glm::mat4 m = lightVp * it.model;
         glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(m));
@@ -325,7 +338,7 @@ void SceneRenderer::MeshPass(const View& v, const glm::mat4& shadowMatrix, bool 
 
     std::vector<const Item*> transparent;
     auto draw = [&](const Item& it) {
-        const GpuMesh& mesh = *meshes_[static_cast<size_t>(it.shape)];
+        const GpuMesh& mesh = MeshOf(it);
         const Material* mat = it.material;
         const Color c = it.color;
         const glm::mat3 n = glm::inverseTranspose(glm::mat3(it.model));
@@ -342,7 +355,7 @@ void SceneRenderer::MeshPass(const View& v, const glm::mat4& shadowMatrix, bool 
         stats.triangles += static_cast<long>(mesh.triangles());
     };
     for (const Item& it : items_) {
-        const GpuMesh& mesh = *meshes_[static_cast<size_t>(it.shape)];
+        const GpuMesh& mesh = MeshOf(it);
         if (!frustum.Intersects(mesh.bounds(), it.model)) {
             ++stats.culled;
             continue;

@@ -62,6 +62,7 @@ public:
 private:
     struct Item {
         MeshShape shape;
+        const GpuMesh* custom;  // drawn instead of the shape when set
         const Material* material;
         Color color;
         bool castShadows;
@@ -89,6 +90,16 @@ private:
     GlTextures& textures_;
     GlProgram mesh_, depth_, billboard_;
     std::array<std::unique_ptr<GpuMesh>, 7> meshes_;
+    // Run-time meshes on the GPU, by the data they were made from; dropped once the data is.
+    struct Uploaded {
+        std::weak_ptr<const MeshData> data;
+        std::unique_ptr<GpuMesh> mesh;
+    };
+    std::unordered_map<const MeshData*, Uploaded> uploaded_;
+    const GpuMesh* Upload(const std::shared_ptr<const MeshData>& data);
+    const GpuMesh& MeshOf(const Item& it) const {
+        return it.custom ? *it.custom : *meshes_[static_cast<size_t>(it.shape)];
+    }
     std::unique_ptr<ShadowMap> shadow_;
     GLuint billboardVao_ = 0, billboardVbo_ = 0;
     BodyPoses bodies_;

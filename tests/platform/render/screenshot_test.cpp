@@ -132,4 +132,27 @@ TEST_F(Screenshot, ALevelShowsTheVehicleAndTheGroundUnderTheSky) {
     EXPECT_GT(game_->render()->lastFrame().ui.quads, 50) << "the HUD and the dashboard";
 }
 
+// Level 10 starts on the avenue: the town's roads are drawn under the pickup, dark asphalt
+// beside it with the white paint of the lane lines ahead.
+TEST_F(Screenshot, TheRoadsAreDrawnUnderTheVehicle) {
+    Start("GamePlay");
+    Run("prefs set-int LevelNo 9\nload GamePlay\nframes 30\npress Canvas/StartPanel/Start\nframes 30\n");
+    const Picture p = game_->render()->ReadFrame();
+    const auto mean = [&](const Region& r) {
+        double sum = 0;
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x) sum += p.At(x, y)[1];
+        return sum / double((r.x1 - r.x0) * (r.y1 - r.y0));
+    };
+    const double asphalt = mean({805, 400, 850, 440}), ground = mean({300, 300, 360, 360});
+    EXPECT_LT(asphalt, ground - 40) << "asphalt beside the pickup, darker than the ground off the road";
+    size_t paint = 0;
+    for (int y = 250; y < 320; ++y)
+        for (int x = 600; x < 680; ++x) {
+            const uint8_t* c = p.At(x, y);
+            paint += c[0] > 200 && c[1] > 200 && c[2] > 200 ? 1 : 0;
+        }
+    EXPECT_GT(paint, 20u) << "the dashed centre line ahead";
+}
+
 }  // namespace

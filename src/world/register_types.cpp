@@ -1,0 +1,10 @@
+#include "world/register_types.h"
+
+#include "platform/core/reflection.h"
+#include "world/town_roads.h"
+
+namespace wt {
+
+void RegisterWorldTypes() { RegisterType<TownRoads>("TownRoads"); }
+
+}  // namespace wt

@@ -1,0 +1,34 @@
+#pragma once
+// The road network as triangles: the asphalt of every segment and junction,
+// the white markings painted on it, and the kerbs and pavements along it.
+//
+// Each segment runs between its two nodes, cut back at each end to where the
+// node's junction begins; a junction is the convex polygon round the cut ends
+// of the segments that meet there, so asphalt meets asphalt edge to edge,
+// with no gap and no overlap to flicker. Markings lie kMarkingLift above the
+// asphalt; pavements stand kKerbHeight above it.
+#include "platform/render/mesh_data.h"
+#include "world/road_network.h"
+
+namespace wt {
+
+inline constexpr float kMarkingLift = 0.02f;
+inline constexpr float kKerbHeight = 0.15f;
+inline constexpr float kPavementWidth = 2.5f;
+
+struct RoadMeshes {
+    MeshData asphalt;
+    MeshData markings;   // white: lane and edge lines, stop lines, zebra crossings
+    MeshData yellow;     // yellow: the boxes of bus stops, the taxi rank, bays and docks
+    MeshData pavements;  // the kerbs' faces and the pavements' tops
+};
+
+// How far from its node a segment's asphalt starts: the junction's reach.
+float JunctionReach(const RoadNetwork& roads, size_t node);
+
+RoadMeshes BuildRoadMeshes(const RoadNetwork& roads);
+
+// Whether a point seen from above lies on a triangle of the mesh (for checks).
+bool CoversFromAbove(const MeshData& mesh, float x, float z);
+
+}  // namespace wt
