@@ -10,6 +10,7 @@ constexpr float kLineWidth = 0.12f;
 constexpr float kEdgeInset = 0.3f;  // edge lines this far in from the kerb
 constexpr float kDash = 3, kGap = 6;
 constexpr float kPieceLength = 20;  // asphalt pieces along a segment, so ramps bend smoothly
+constexpr float kYardDrop = 0.01f;  // a yard lies this far below the road ending on it, so the two never flicker
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
@@ -263,6 +264,14 @@ RoadMeshes BuildRoadMeshes(const RoadNetwork& roads) {
     }
     for (size_t n = 0; n < roads.nodes().size(); ++n) Junction(out.asphalt, roads, n);
     for (const RoadPlace& p : roads.places()) Place(out, roads, p);
+    for (const RoadArea& a : roads.areas()) {
+        const Vector3 half(a.size.x / 2, 0, a.size.y / 2), down(0, -kYardDrop, 0);
+        const Vector3 c = a.centre + down;
+        UpTriangle(out.yards, c + Vector3(-half.x, 0, -half.z), c + Vector3(half.x, 0, -half.z),
+                   c + Vector3(half.x, 0, half.z), {0, 0}, {a.size.x / 4, 0}, {a.size.x / 4, a.size.y / 4});
+        UpTriangle(out.yards, c + Vector3(-half.x, 0, -half.z), c + Vector3(half.x, 0, half.z),
+                   c + Vector3(-half.x, 0, half.z), {0, 0}, {a.size.x / 4, a.size.y / 4}, {0, a.size.y / 4});
+    }
     return out;
 }
 

@@ -21,6 +21,7 @@ struct RoadMeshes {
     MeshData markings;   // white: lane and edge lines, stop lines, zebra crossings
     MeshData yellow;     // yellow: the boxes of bus stops, the taxi rank, bays and docks
     MeshData pavements;  // the kerbs' faces and the pavements' tops
+    MeshData yards;      // the paved open areas, a centimetre below the roads that run onto them
 };
 
 // How far from its node a segment's asphalt starts: the junction's reach.

@@ -209,6 +209,29 @@ RoadNetwork RoadNetwork::Parse(const std::string& text, const std::string& name)
             net.places_.push_back(std::move(p));
         }
     }
+    if (root.contains("areas")) {
+        const json& areas = List(root, "areas", name);
+        std::unordered_map<std::string, size_t> areaIds;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            const Entry e(areas[i], Where(name, "areas", i, areas[i]));
+            RoadArea a;
+            a.id = e.String("id");
+            a.name = e.String("name", false);
+            a.centre = e.Position("at");
+            const json* size = e.Find("size");
+            if (!size || !size->is_array() || size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number() ||
+                !((*size)[0].get<double>() > 0 && (*size)[0].get<double>() <= 500) ||
+                !((*size)[1].get<double>() > 0 && (*size)[1].get<double>() <= 500))
+                e.Fail("\"size\" is not [x, z] metres, each above 0 and up to 500");
+            a.size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
+            const std::string node = e.String("node");
+            const auto it = nodeIds.find(node);
+            if (it == nodeIds.end()) e.Fail("\"node\" " + Quoted(node) + " is no node");
+            a.node = it->second;
+            claim(areaIds, a.id, i, e);
+            net.areas_.push_back(std::move(a));
+        }
+    }
     return net;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The town's roads as data (content/world/roads.json): nodes where roads
 // meet or bend, segments between two nodes with their lanes and speed class,
-// and the places along them (bus stops, the taxi rank, crossings, stop lines,
-// parking bays, loading docks). The one source for the road meshes, the
+// the places along them (bus stops, the taxi rank, crossings, stop lines,
+// parking bays, loading docks) and the paved yards at road ends. The one source for the road meshes, the
 // colliders, the guidance route and whatever drives on the roads.
 //
 // Positions are metres in the world's axes (y up); a place sits `along`
@@ -52,6 +52,16 @@ struct RoadPlace {
     RoadSide side = RoadSide::Right;
 };
 
+// A paved open area at a road's end (a yard, a forecourt): `size` is (x, z) in metres round `centre`,
+// kept free of buildings for turning, backing and parking.
+struct RoadArea {
+    std::string id;
+    std::string name;
+    Vector3 centre{0.f};
+    Vector2 size{0.f};
+    size_t node = 0;  // the road end it opens from
+};
+
 // A fault in the file, naming it and the entry ("segments[3] \"avenue-2\": ...").
 class RoadError : public std::runtime_error {
 public:
@@ -67,6 +77,7 @@ public:
     const std::vector<RoadNode>& nodes() const { return nodes_; }
     const std::vector<RoadSegment>& segments() const { return segments_; }
     const std::vector<RoadPlace>& places() const { return places_; }
+    const std::vector<RoadArea>& areas() const { return areas_; }
 
     std::optional<size_t> NodeIndex(const std::string& id) const;
     std::optional<size_t> SegmentIndex(const std::string& id) const;
@@ -89,6 +100,7 @@ private:
     std::vector<RoadNode> nodes_;
     std::vector<RoadSegment> segments_;
     std::vector<RoadPlace> places_;
+    std::vector<RoadArea> areas_;
     std::vector<std::vector<size_t>> bySegment_;
 };
 

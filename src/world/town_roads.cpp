@@ -19,7 +19,8 @@ void TownRoads::Describe(TypeInfo<TownRoads>& t) {
         .Field("asphalt", &TownRoads::asphalt)
         .Field("markings", &TownRoads::markings)
         .Field("yellow", &TownRoads::yellow)
-        .Field("pavements", &TownRoads::pavements);
+        .Field("pavements", &TownRoads::pavements)
+        .Field("yards", &TownRoads::yards);
 }
 
 void TownRoads::Awake() {
@@ -47,6 +48,7 @@ void TownRoads::Awake() {
     lay("Markings", std::move(meshes.markings), markings, false);
     lay("Yellow", std::move(meshes.yellow), yellow, false);
     lay("Pavements", std::move(meshes.pavements), pavements, true);
+    lay("Yards", std::move(meshes.yards), yards, false);
     laid_ = true;
 }
 

@@ -17,6 +17,7 @@ public:
     Color markings{0.93f, 0.93f, 0.9f, 1.f};
     Color yellow{0.9f, 0.74f, 0.15f, 1.f};
     Color pavements{0.66f, 0.65f, 0.62f, 1.f};
+    Color yards{0.5f, 0.5f, 0.48f, 1.f};
 
     // Whether Awake laid the roads.
     bool laid() const { return laid_; }

@@ -50,6 +50,9 @@ TEST(RoadNetwork, TheShippedRoadsAreOneConnectedNetworkWithEverythingTheLevelsNe
         roundabouts += roads.nodes()[i].junction == JunctionKind::Roundabout ? 1 : 0;
     }
     EXPECT_EQ(roundabouts, 1);
+    // The yards open from road ends: depot, freight yard, building site and hospital.
+    ASSERT_EQ(roads.areas().size(), 4u);
+    for (const RoadArea& a : roads.areas()) EXPECT_EQ(roads.nodes()[a.node].junction, JunctionKind::End) << a.id;
     EXPECT_GE(bridges, 1) << "a flyover over the ring road";
 }
 
@@ -133,6 +136,10 @@ TEST(RoadNetwork, ABrokenEntryNamesTheFileTheEntryAndTheFault) {
          R"(roads.json: places[0] "p": "along" is 150, not within 0.0 to 100.0)"},
         {R"({"nodes": [{"id": "a", "at": [0, 1e9]}], "segments": []})",
          R"(roads.json: nodes[0] "a": "at" lies beyond the map)"},
+        {R"({"nodes": [{"id": "a", "at": [0, 0]}], "segments": [], "areas": [{"id": "y", "at": [0, 0], "size": [0, 5], "node": "a"}]})",
+         R"(roads.json: areas[0] "y": "size" is not [x, z] metres)"},
+        {R"({"nodes": [{"id": "a", "at": [0, 0]}], "segments": [], "areas": [{"id": "y", "at": [0, 0], "size": [5, 5], "node": "b"}]})",
+         R"(roads.json: areas[0] "y": "node" "b" is no node)"},
         {R"({"nodes": [)", "roads.json"},
     };
     for (const Case& c : cases) {

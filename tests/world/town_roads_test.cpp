@@ -43,19 +43,19 @@ protected:
     std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "wt-town-roads";
 };
 
-// The shipped map is laid as four drawn meshes under the object: asphalt, white and yellow
-// paint, pavements, each of them holding triangles.
+// The shipped map is laid as drawn meshes under the object: asphalt, white and yellow paint,
+// pavements and yards, each of them holding triangles.
 TEST_F(TownRoadsTest, TheShippedRoadsAreLaidAsDrawnMeshes) {
     Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
     TownRoads* roads = Lay("world/roads.json");
     ASSERT_TRUE(roads->laid());
     const Transform& t = *roads->transform();
-    ASSERT_EQ(t.childCount(), 4u);
+    ASSERT_EQ(t.childCount(), 5u);
     for (size_t i = 0; i < t.childCount(); ++i) {
         const auto* r = t.GetChild(i)->gameObject()->GetComponent<MeshRenderer>();
         ASSERT_NE(r, nullptr);
         ASSERT_NE(r->customMesh(), nullptr);
-        EXPECT_GT(r->customMesh()->triangleCount(), 10u) << t.GetChild(i)->gameObject()->name;
+        EXPECT_GE(r->customMesh()->triangleCount(), 8u) << t.GetChild(i)->gameObject()->name;
     }
 }
 
