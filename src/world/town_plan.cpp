@@ -151,35 +151,56 @@ void Roof(TownMeshes& m, const Box& body, bool pitched, bool ridgeAlongX, TownRa
     }
 }
 
-// One town building on its lot: body, facades on every face that looks onto a street, roof.
-void TownBuilding(TownBuilder& t, const TownBlock& blk, const Row& r, float u0, float u1, float depth, bool shop,
-                  TownRandom& rng) {
-    Box body = LotBox(r, u0, u1, depth);
-    Facade f;
+// One town building on its lot, worked out before any is built so each knows its neighbours.
+struct TownLot {
+    Box body;
+    Facade facade;
+    Color wall;
+    bool pitched = false;
+    bool clear = false;  // off the roads and yards
+};
+
+TownLot PlanLot(const RoadNetwork& roads, const Row& r, float u0, float u1, float depth, bool shop, TownRandom& rng) {
+    TownLot lot;
+    lot.body = LotBox(r, u0, u1, depth);
+    Facade& f = lot.facade;
     f.floors = shop ? 3 + rng.Below(4) : 2 + rng.Below(4);
     f.shop = shop;
     f.groundHeight = shop ? 4.2f : 3.6f;
     f.style = rng.Below(3);
     f.awning = palette::kAwnings[rng.Below(4)];
-    body.max.y = f.groundHeight + float(f.floors - 1) * f.floorHeight;
-    if (!t.Solid(SolidKind::Building, shop ? "shop" : "building", body)) return;
+    lot.body.max.y = f.groundHeight + float(f.floors - 1) * f.floorHeight;
+    lot.wall = palette::kWalls[rng.Below(9)];
+    lot.pitched = !shop && rng.Chance(0.45f);
+    lot.clear = !OnRoadsOrYards(roads, lot.body);
+    return lot;
+}
+
+// Builds the lot: body, windows on its front and on every other face that looks onto a street or stands
+// higher than its neighbour (`low`, `high`: the neighbours' heights at the row's two ends, 0 for none), roof.
+void BuildLot(TownBuilder& t, const TownBlock& blk, const Row& r, const TownLot& lot, float low, float high,
+              TownRandom& rng) {
+    const Box& body = lot.body;
+    if (!t.Solid(SolidKind::Building, lot.facade.shop ? "shop" : "building", body)) return;
     TownMeshes& m = t.meshes();
-    m.Block(body, palette::kWalls[rng.Below(9)], 0.25f);
-    // A face looks onto a street when it stands on the block's inner edge.
+    m.Block(body, lot.wall, 0.25f);
     const float* in = blk.inner;
-    const std::pair<Facing, bool> faces[4] = {{Facing::West, std::fabs(body.min.x - in[0]) < 0.6f},
-                                              {Facing::South, std::fabs(body.min.z - in[1]) < 0.6f},
-                                              {Facing::East, std::fabs(body.max.x - in[2]) < 0.6f},
-                                              {Facing::North, std::fabs(body.max.z - in[3]) < 0.6f}};
-    for (const auto& [facing, onStreet] : faces) {
-        if (!onStreet) continue;
+    const bool x = AlongX(r);
+    const float h = body.max.y - 0.5f;
+    const std::pair<Facing, bool> faces[4] = {
+        {Facing::West, std::fabs(body.min.x - in[0]) < 0.6f || (x && low < h)},
+        {Facing::South, std::fabs(body.min.z - in[1]) < 0.6f || (!x && low < h)},
+        {Facing::East, std::fabs(body.max.x - in[2]) < 0.6f || (x && high < h)},
+        {Facing::North, std::fabs(body.max.z - in[3]) < 0.6f || (!x && high < h)}};
+    for (const auto& [facing, shown] : faces) {
+        if (!shown) continue;
         const bool front = facing == kFront[r.side];
-        Facade face = f;
-        face.shop = shop && front;
+        Facade face = lot.facade;
+        face.shop = face.shop && front;
         const float width = (facing == Facing::North || facing == Facing::South) ? body.size().x : body.size().z;
         FaceWindows(m, body, facing, face, front, width * rng.Range(0.3f, 0.7f));
     }
-    Roof(m, body, !shop && rng.Chance(0.45f), AlongX(r), rng);
+    Roof(m, body, lot.pitched, x, rng);
 }
 
 void TownRows(TownBuilder& t, const TownBlock& b, TownRandom& rng, const std::set<std::string>& main,
@@ -217,11 +238,19 @@ void TownRows(TownBuilder& t, const TownBlock& b, TownRandom& rng, const std::se
             }
             from += fireStationWidth;
         }
+        std::vector<TownLot> lots;
         for (const auto& [u0, u1] : Lots(rng, from, r.to, 9, 17)) {
             if (u1 - u0 < 5) continue;
             const float d = r.side == 0 || r.side == 2 ? std::min(depth[r.side], 16.f) : depth[r.side];
-            TownBuilding(t, b, r, u0, u1, d - rng.Range(0, 2.5f), shop, rng);
+            lots.push_back(PlanLot(t.roads, r, u0, u1, d - rng.Range(0, 2.5f), shop, rng));
         }
+        // The rows along the block's ends stand against the side rows' ends, a fire station against its neighbour.
+        const float endHeight = r.side == 0 || r.side == 2 ? 1e9f : 0.f;
+        const float startHeight = r.side == 1 && fireStationWidth > 0 ? 8.f : endHeight;
+        const auto height = [&](size_t i) { return lots[i].clear ? lots[i].body.max.y : 0.f; };
+        for (size_t i = 0; i < lots.size(); ++i)
+            BuildLot(t, b, r, lots[i], i > 0 ? height(i - 1) : startHeight, i + 1 < lots.size() ? height(i + 1) : endHeight,
+                     rng);
     }
 }
 
