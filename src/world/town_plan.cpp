@@ -327,45 +327,6 @@ void Park(TownBuilder& t, const TownBlock& b, TownRandom& rng) {
         }
 }
 
-// The ground a junction's asphalt covers, as a convex outline seen from above (x, z): the cut ends of
-// the roads that meet there, and a bend's outer corner.
-std::vector<Vector2> JunctionOutline(const RoadNetwork& roads, size_t node) {
-    const auto& at = roads.SegmentsAt(node);
-    if (at.size() < 2) return {};
-    const float reach = JunctionReach(roads, node);
-    const Vector3 p3 = roads.nodes()[node].position;
-    const Vector2 p(p3.x, p3.z);
-    std::vector<Vector2> points;
-    std::vector<Vector2> dirs;
-    std::vector<float> halves;
-    for (size_t s : at) {
-        const RoadSegment& seg = roads.segments()[s];
-        const Vector3 o = roads.nodes()[seg.from == node ? seg.to : seg.from].position;
-        const Vector2 d = glm::normalize(Vector2(o.x, o.z) - p), r(d.y, -d.x);
-        const float hw = seg.width() / 2;
-        for (float k : {0.f, 1.f}) {
-            points.push_back(p + d * (reach * k) + r * hw);
-            points.push_back(p + d * (reach * k) - r * hw);
-        }
-        dirs.push_back(d), halves.push_back(hw);
-    }
-    if (at.size() == 2) points.push_back(p - dirs[0] * halves[1] - dirs[1] * halves[0]);
-    std::sort(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    const auto cross = [](Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
-    std::vector<Vector2> hull(2 * points.size());
-    size_t k = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 1e-6f) --k;
-        hull[k++] = points[i];
-    }
-    for (size_t i = points.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && cross(hull[k - 2], hull[k - 1], points[i - 1]) <= 1e-6f) --k;
-        hull[k++] = points[i - 1];
-    }
-    hull.resize(k > 0 ? k - 1 : 0);
-    return hull;
-}
-
 // Whether a box lo..hi seen from above overlaps a convex outline (separating axes).
 bool BoxMeetsPolygon(Vector2 lo, Vector2 hi, const std::vector<Vector2>& poly) {
     if (poly.size() < 3) return false;
