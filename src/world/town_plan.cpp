@@ -11,10 +11,7 @@
 namespace wt {
 namespace {
 
-constexpr float kTownGap = 0.5f;    // between a pavement's edge and a shop's front
 constexpr float kNarrowLane = 3.3f;  // lanes this narrow or less are the residential ones
-
-bool Solidish(const RoadSegment& s) { return !s.bridge; }
 
 // An axis-aligned street line: which coordinate it holds (x for north-south streets), where, and from..to.
 struct Line {
@@ -356,7 +353,6 @@ bool OnRoadsOrYards(const RoadNetwork& roads, const Box& box) {
         if (std::fabs(a.centre.x - c.x) < a.size.x / 2 + half.x && std::fabs(a.centre.z - c.y) < a.size.y / 2 + half.y)
             return true;
     for (const RoadSegment& s : roads.segments()) {
-        if (!Solidish(s)) continue;
         const Vector3 a3 = roads.nodes()[s.from].position, b3 = roads.nodes()[s.to].position;
         const Vector2 a(a3.x, a3.z), b(b3.x, b3.z);
         const float length = glm::length(b - a);
