@@ -46,6 +46,8 @@ void TownDistricts::Awake() {
         r->castShadows = group.shadows;
     }
     GameObject* solids = child("Solids");
+    // The town's own meshes draw the solids: a switched-off renderer keeps the colliders from being drawn as boxes.
+    solids->AddComponent<MeshRenderer>()->SetEnabled(false);
     for (const TownSolid& s : plan.solids) {
         auto* box = solids->AddComponent<BoxCollider>();
         box->center = s.box.centre();
@@ -57,7 +59,8 @@ void TownDistricts::Awake() {
     vertices.reserve(pavements.vertices.size());
     for (const Vertex& v : pavements.vertices) vertices.push_back(v.position);
     std::vector<int> triangles(pavements.indices.begin(), pavements.indices.end());
-    if (!triangles.empty()) child("Kerbs")->AddComponent<MeshCollider>()->SetMesh(std::move(vertices), std::move(triangles));
+    if (!triangles.empty())
+        child("Kerbs")->AddComponent<MeshCollider>()->SetMesh(std::move(vertices), std::move(triangles));
     built_ = true;
 }
 

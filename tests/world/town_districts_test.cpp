@@ -54,7 +54,8 @@ TEST_F(TownDistrictsTest, EveryBuildingHasItsColliderAndTheTownDrawsByColour) {
     Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
     TownDistricts* town = Build("world/roads.json");
     ASSERT_TRUE(town->built());
-    const TownPlan plan = PlanTown(RoadNetwork::Load(std::filesystem::path(WT_SOURCE_DIR) / "content/world/roads.json"));
+    const TownPlan plan =
+        PlanTown(RoadNetwork::Load(std::filesystem::path(WT_SOURCE_DIR) / "content/world/roads.json"));
     GameObject* solids = FindByPath("Town/Solids");
     ASSERT_NE(solids, nullptr);
     std::vector<const BoxCollider*> boxes;
@@ -78,8 +79,12 @@ TEST_F(TownDistrictsTest, EveryBuildingHasItsColliderAndTheTownDrawsByColour) {
     EXPECT_GT(kerb->triangles.size(), 300u);
     size_t drawn = 0;
     const Transform& t = *town->transform();
+    // The solids' object carries a switched-off renderer only so that its colliders are not drawn as boxes.
+    const auto* hidden = FindByPath("Town/Solids")->GetComponent<MeshRenderer>();
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->enabled());
     for (size_t i = 0; i < t.childCount(); ++i)
-        if (const auto* r = t.GetChild(i)->gameObject()->GetComponent<MeshRenderer>()) {
+        if (const auto* r = t.GetChild(i)->gameObject()->GetComponent<MeshRenderer>(); r && r->enabled()) {
             ASSERT_NE(r->customMesh(), nullptr);
             EXPECT_GT(r->customMesh()->triangleCount(), 0u);
             ++drawn;
