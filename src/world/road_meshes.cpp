@@ -228,6 +228,31 @@ void Pavements(MeshData& m, const RoadNetwork& roads, size_t s) {
     }
 }
 
+// A roundabout's island: a raised disc with its kerb, which the traffic goes round.
+void Island(MeshData& m, const RoadNode& n) {
+    constexpr int kSides = 32;
+    const Vector3 top = n.position + Vector3(0, kKerbHeight, 0);
+    for (int i = 0; i < kSides; ++i) {
+        const float a0 = 2 * glm::pi<float>() * float(i) / kSides, a1 = 2 * glm::pi<float>() * float(i + 1) / kSides;
+        const Vector3 p0(std::cos(a0) * n.radius, 0, std::sin(a0) * n.radius),
+            p1(std::cos(a1) * n.radius, 0, std::sin(a1) * n.radius);
+        UpTriangle(m, top, top + p0, top + p1);
+        // The kerb's face, looking out.
+        const Vector3 out = glm::normalize(p0 + p1);
+        const uint32_t a = m.Add({n.position + p0, out, {0, 0}}), b = m.Add({n.position + p1, out, {1, 0}}),
+                       c = m.Add({top + p1, out, {1, 1}}), d = m.Add({top + p0, out, {0, 1}});
+        if (glm::dot(glm::cross(m.vertices[b].position - m.vertices[a].position,
+                                m.vertices[c].position - m.vertices[a].position),
+                     out) > 0) {
+            m.Triangle(a, b, c);
+            m.Triangle(a, c, d);
+        } else {
+            m.Triangle(a, c, b);
+            m.Triangle(a, d, c);
+        }
+    }
+}
+
 }  // namespace
 
 float JunctionReach(const RoadNetwork& roads, size_t node) {
@@ -274,6 +299,8 @@ RoadMeshes BuildRoadMeshes(const RoadNetwork& roads) {
     }
     for (size_t n = 0; n < roads.nodes().size(); ++n) Junction(out.asphalt, roads, n);
     for (const RoadPlace& p : roads.places()) Place(out, roads, p);
+    for (const RoadNode& n : roads.nodes())
+        if (n.junction == JunctionKind::Roundabout) Island(out.islands, n);
     for (const RoadArea& a : roads.areas()) {
         const Vector3 half(a.size.x / 2, 0, a.size.y / 2), down(0, -kYardDrop, 0);
         const Vector3 c = a.centre + down;

@@ -24,6 +24,7 @@ struct RoadMeshes {
     MeshData yellow;     // yellow: the boxes of bus stops, the taxi rank, bays and docks
     MeshData pavements;  // the kerbs' faces and the pavements' tops
     MeshData yards;      // the paved open areas, a centimetre below the roads that run onto them
+    MeshData islands;    // a roundabout's raised middle, kerbed, at kerb height
 };
 
 // How far from its node a segment's asphalt starts: the junction's reach.

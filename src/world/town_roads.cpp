@@ -20,7 +20,8 @@ void TownRoads::Describe(TypeInfo<TownRoads>& t) {
         .Field("markings", &TownRoads::markings)
         .Field("yellow", &TownRoads::yellow)
         .Field("pavements", &TownRoads::pavements)
-        .Field("yards", &TownRoads::yards);
+        .Field("yards", &TownRoads::yards)
+        .Field("islands", &TownRoads::islands);
 }
 
 void TownRoads::Awake() {
@@ -49,6 +50,7 @@ void TownRoads::Awake() {
     lay("Yellow", std::move(meshes.yellow), yellow, false);
     lay("Pavements", std::move(meshes.pavements), pavements, true);
     lay("Yards", std::move(meshes.yards), yards, false);
+    lay("Islands", std::move(meshes.islands), islands, true);
     laid_ = true;
 }
 

@@ -18,6 +18,7 @@ public:
     Color yellow{0.9f, 0.74f, 0.15f, 1.f};
     Color pavements{0.66f, 0.65f, 0.62f, 1.f};
     Color yards{0.5f, 0.5f, 0.48f, 1.f};
+    Color islands{0.36f, 0.55f, 0.3f, 1.f};
 
     // Whether Awake laid the roads.
     bool laid() const { return laid_; }

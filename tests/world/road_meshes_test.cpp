@@ -82,6 +82,10 @@ TEST(RoadMeshes, MarkingsLieJustAboveTheAsphaltAndPavementsAtKerbHeight) {
     float top = 0;
     for (const Vertex& v : meshes.pavements.vertices) top = std::max(top, flat(v) ? v.position.y : 0.f);
     EXPECT_NEAR(top, kKerbHeight, 1e-4f);
+    // The roundabout has its island in the middle, 16 m across the radius, and none beyond it.
+    EXPECT_TRUE(CoversFromAbove(meshes.islands, 0.3f, 0.2f));
+    EXPECT_TRUE(CoversFromAbove(meshes.islands, 15.f, 0.3f));
+    EXPECT_FALSE(CoversFromAbove(meshes.islands, 17.f, 0.3f));
     // Every road of the town is covered: no gaps anywhere along the centre lines or at a junction.
     int bare = 0;
     for (const Vector3& p : CentreLines(roads, 5.f)) bare += CoversFromAbove(meshes.asphalt, p.x, p.z) ? 0 : 1;

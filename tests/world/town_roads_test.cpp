@@ -44,13 +44,13 @@ protected:
 };
 
 // The shipped map is laid as drawn meshes under the object: asphalt, white and yellow paint,
-// pavements and yards, each of them holding triangles.
+// pavements, yards and the roundabout's island, each of them holding triangles.
 TEST_F(TownRoadsTest, TheShippedRoadsAreLaidAsDrawnMeshes) {
     Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
     TownRoads* roads = Lay("world/roads.json");
     ASSERT_TRUE(roads->laid());
     const Transform& t = *roads->transform();
-    ASSERT_EQ(t.childCount(), 5u);
+    ASSERT_EQ(t.childCount(), 6u);
     for (size_t i = 0; i < t.childCount(); ++i) {
         const auto* r = t.GetChild(i)->gameObject()->GetComponent<MeshRenderer>();
         ASSERT_NE(r, nullptr);
