@@ -106,9 +106,9 @@ std::vector<Vector3> Hull(std::vector<Vector3> p) {
     return h;
 }
 
-void Junction(MeshData& m, const RoadNetwork& roads, size_t node) {
+std::vector<Vector3> Outline(const RoadNetwork& roads, size_t node) {
     const auto& at = roads.SegmentsAt(node);
-    if (at.size() < 2 || JunctionReach(roads, node) <= 0) return;
+    if (at.size() < 2 || JunctionReach(roads, node) <= 0) return {};
     std::vector<Vector3> corners;
     for (size_t s : at) EndCorners(roads, s, node, corners);
     // A bend's outer corner: where the two roads' edges, carried on, meet.
@@ -128,7 +128,11 @@ void Junction(MeshData& m, const RoadNetwork& roads, size_t node) {
                 corners.push_back(meet);
         }
     }
-    const std::vector<Vector3> hull = Hull(corners);
+    return Hull(corners);
+}
+
+void Junction(MeshData& m, const RoadNetwork& roads, size_t node) {
+    const std::vector<Vector3> hull = Outline(roads, node);
     if (hull.size() < 3) return;
     Vector3 centre(0.f);
     for (const Vector3& v : hull) centre += v;
@@ -244,6 +248,12 @@ float JunctionReach(const RoadNetwork& roads, size_t node) {
         return widest / 2 + 1;
     }
     return widest / 2 + 2;
+}
+
+std::vector<Vector2> JunctionOutline(const RoadNetwork& roads, size_t node) {
+    std::vector<Vector2> out;
+    for (const Vector3& v : Outline(roads, node)) out.push_back({v.x, v.z});
+    return out;
 }
 
 RoadMeshes BuildRoadMeshes(const RoadNetwork& roads) {

@@ -10,6 +10,8 @@
 #include "platform/render/mesh_data.h"
 #include "world/road_network.h"
 
+#include <vector>
+
 namespace wt {
 
 inline constexpr float kMarkingLift = 0.02f;
@@ -26,6 +28,10 @@ struct RoadMeshes {
 
 // How far from its node a segment's asphalt starts: the junction's reach.
 float JunctionReach(const RoadNetwork& roads, size_t node);
+
+// The ground a junction's asphalt covers, seen from above (x, z), counter-clockwise; empty where no
+// junction is drawn.
+std::vector<Vector2> JunctionOutline(const RoadNetwork& roads, size_t node);
 
 RoadMeshes BuildRoadMeshes(const RoadNetwork& roads);
 

@@ -155,4 +155,39 @@ TEST_F(Screenshot, TheRoadsAreDrawnUnderTheVehicle) {
     EXPECT_GT(paint, 20u) << "the dashed centre line ahead";
 }
 
+// The town round the streets: with World/Town on, level 10's view shows buildings (their windows'
+// glass, their walls) where there was open ground, drawn in a few calls per colour. The level's own
+// scenery, while it has any, is hidden in both pictures so only the town makes the difference.
+TEST_F(Screenshot, TheTownShowsBuildingsAlongTheStreets) {
+    Start("GamePlay");
+    Run("prefs set-int LevelNo 9\nload GamePlay\nframes 30\npress Canvas/StartPanel/Start\nframes 30\n");
+    if (GameObject* own = FindByPath("Levels/Level10/Scenery")) own->SetActive(false);
+    Run("frames 2\n");
+    const Region world{345, 90, 940, 330};  // between the objectives and the minimap, above the dashboard
+    const auto glass = [&](const Picture& p) {
+        size_t n = 0;
+        for (int y = world.y0; y < world.y1; ++y)
+            for (int x = world.x0; x < world.x1; ++x) {
+                const uint8_t* c = p.At(x, y);
+                n += c[2] > c[0] + 25 && c[2] < 205 && c[0] < 150 ? 1 : 0;
+            }
+        return n;
+    };
+    const Picture bare = game_->render()->ReadFrame();
+    const int bareCalls = game_->render()->lastFrame().scene.drawCalls;
+    GameObject* town = FindByPath("World/Town");
+    ASSERT_NE(town, nullptr);
+    ASSERT_FALSE(town->activeSelf()) << "the town stays off until the levels play on the streets";
+    town->SetActive(true);
+    Run("frames 2\n");
+    const Picture built = game_->render()->ReadFrame();
+    const size_t area = static_cast<size_t>((world.x1 - world.x0) * (world.y1 - world.y0));
+    EXPECT_GT(glass(built), glass(bare) + area / 200) << "windows in the view";
+    EXPECT_GT(Difference(bare, built, world), 4.0) << "buildings where there was open ground";
+    const auto& scene = game_->render()->lastFrame().scene;
+    EXPECT_LT(scene.drawCalls - bareCalls, 120) << "the town draws as one mesh per colour";
+    std::printf("town view: %d draw calls (%d without the town), %ld triangles\n", scene.drawCalls, bareCalls,
+                scene.triangles);
+}
+
 }  // namespace

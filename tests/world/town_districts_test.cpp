@@ -1,0 +1,109 @@
+#include "world/town_districts.h"
+
+#include "platform/core/content.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/object_ops.h"
+#include "platform/core/register_types.h"
+#include "platform/core/transform.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/register_types.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/register_types.h"
+#include "world/register_types.h"
+#include "world/road_network.h"
+#include "world/town_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace wt;
+
+namespace {
+
+class TownDistrictsTest : public ::testing::Test {
+protected:
+    TownDistrictsTest() {
+        Log::SetStderrEnabled(false);
+        RegisterCoreTypes();
+        RegisterRenderTypes();
+        RegisterPhysicsTypes();
+        RegisterWorldTypes();
+    }
+    ~TownDistrictsTest() override {
+        engine.DestroyAll();
+        Content::SetRoot({});
+        std::filesystem::remove_all(dir_);
+    }
+    TownDistricts* Build(const std::string& roads) {
+        auto* t = CreateGameObject("Town")->AddComponent<TownDistricts>();
+        t->roads = roads;
+        return t;
+    }
+    Engine engine;
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "wt-town-districts";
+};
+
+// Every building of the shipped town stands in a box collider of its own size, the kerbs have theirs,
+// and the town draws as one mesh per colour, not one per window.
+TEST_F(TownDistrictsTest, EveryBuildingHasItsColliderAndTheTownDrawsByColour) {
+    Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
+    TownDistricts* town = Build("world/roads.json");
+    ASSERT_TRUE(town->built());
+    const TownPlan plan =
+        PlanTown(RoadNetwork::Load(std::filesystem::path(WT_SOURCE_DIR) / "content/world/roads.json"));
+    GameObject* solids = FindByPath("Town/Solids");
+    ASSERT_NE(solids, nullptr);
+    std::vector<const BoxCollider*> boxes;
+    for (const auto& c : solids->components())
+        if (auto* b = dynamic_cast<const BoxCollider*>(c.get())) boxes.push_back(b);
+    size_t buildings = 0;
+    for (const TownSolid& s : plan.solids) {
+        if (s.kind != SolidKind::Building) continue;
+        ++buildings;
+        const bool held = std::any_of(boxes.begin(), boxes.end(), [&](const BoxCollider* b) {
+            return glm::all(glm::lessThan(glm::abs(b->center - s.box.centre()), Vector3(1e-4f))) &&
+                   glm::all(glm::lessThan(glm::abs(b->size - s.box.size()), Vector3(1e-4f)));
+        });
+        EXPECT_TRUE(held) << s.name << " at " << s.box.centre().x << ", " << s.box.centre().z;
+    }
+    EXPECT_GT(buildings, 200u);
+    const GameObject* kerbs = FindByPath("Town/Kerbs");
+    ASSERT_NE(kerbs, nullptr);
+    const auto* kerb = kerbs->GetComponent<MeshCollider>();
+    ASSERT_NE(kerb, nullptr);
+    EXPECT_GT(kerb->triangles.size(), 300u);
+    size_t drawn = 0;
+    const Transform& t = *town->transform();
+    // The solids' object carries a switched-off renderer only so that its colliders are not drawn as boxes.
+    const auto* hidden = FindByPath("Town/Solids")->GetComponent<MeshRenderer>();
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->enabled());
+    for (size_t i = 0; i < t.childCount(); ++i)
+        if (const auto* r = t.GetChild(i)->gameObject()->GetComponent<MeshRenderer>(); r && r->enabled()) {
+            ASSERT_NE(r->customMesh(), nullptr);
+            EXPECT_GT(r->customMesh()->triangleCount(), 0u);
+            ++drawn;
+        }
+    EXPECT_GE(drawn, 10u);
+    EXPECT_LE(drawn, 60u);
+}
+
+// A damaged file builds nothing and says which file and which entry.
+TEST_F(TownDistrictsTest, ABrokenFileBuildsNothingAndNamesTheFileAndTheEntry) {
+    std::filesystem::create_directories(dir_ / "world");
+    std::ofstream(dir_ / "world/roads.json") << R"({"nodes": [{"id": "a", "at": [0, 0]}], "segments": [
+        {"id": "s", "from": "a", "to": "b"}]})";
+    Content::SetRoot(dir_);
+    LogCapture log;
+    TownDistricts* town = Build("world/roads.json");
+    EXPECT_FALSE(town->built());
+    EXPECT_EQ(town->transform()->childCount(), 0u);
+    EXPECT_TRUE(log.Mentions("world/roads.json: segments[0] \"s\": \"to\" \"b\" is no node"));
+}
+
+}  // namespace
