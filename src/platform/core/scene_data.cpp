@@ -328,13 +328,13 @@ private:
         const TypeDesc* desc = TypeRegistry::Get().Find(name);
         if (!desc) throw DataError(where + ": unknown component " + Quoted(name));
         if (!desc->create) throw DataError(where + ": component " + Quoted(name) + " cannot be placed on its own");
-        ComponentData* spec = nullptr;
+        ComponentData* entry = nullptr;
         if (merge)
             for (auto& existing : node.components)
-                if (existing.type == name) spec = &existing;
-        if (!spec) {
+                if (existing.type == name) entry = &existing;
+        if (!entry) {
             node.components.push_back({name, desc, std::nullopt, {}});
-            spec = &node.components.back();
+            entry = &node.components.back();
         }
         for (auto& [k, v] : c->items()) {
             if (k == "type" || k == "comment") continue;
@@ -343,10 +343,10 @@ private:
                 if (!value.value.is_boolean())
                     throw DataError(At(value.file, path) + ": component " + Quoted(name) +
                                     ": \"enabled\" must be true or false");
-                spec->enabled = value.value.get<bool>();
+                entry->enabled = value.value.get<bool>();
                 continue;
             }
-            spec->fields.push_back({k, std::move(value), scope.refBase});
+            entry->fields.push_back({k, std::move(value), scope.refBase});
         }
     }
 };

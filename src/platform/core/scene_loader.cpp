@@ -17,13 +17,13 @@ constexpr size_t kMaxErrors = 20;
 
 class Builder : public FieldLoader {
 public:
-    Builder(std::vector<std::unique_ptr<NodeData>>& specs, size_t total, const SceneLoader::Progress& progress)
-        : specs_(specs), total_(total), progress_(progress) {}
+    Builder(std::vector<std::unique_ptr<NodeData>>& nodes, size_t total, const SceneLoader::Progress& progress)
+        : nodes_(nodes), total_(total), progress_(progress) {}
 
     SceneBuild Run() {
         SceneBuild out;
-        for (auto& s : specs_) out.roots.push_back(Create(*s, nullptr, out));
-        for (auto& s : specs_) SetFields(*s, out);
+        for (auto& s : nodes_) out.roots.push_back(Create(*s, nullptr, out));
+        for (auto& s : nodes_) SetFields(*s, out);
         if (progress_) progress_(1.f);
         if (!out.ok()) out.roots.clear();
         return out;
@@ -48,7 +48,7 @@ private:
     GameObject* FindAbsolute(const std::string& path) const {
         auto parts = SplitPath(path);
         if (parts.empty()) return nullptr;
-        for (auto& s : specs_) {
+        for (auto& s : nodes_) {
             if (s->name != parts[0]) continue;
             Transform* t = s->built->transform();
             std::string rest;
@@ -65,10 +65,10 @@ private:
             out.errors.push_back("(more errors not shown)");
     }
 
-    std::shared_ptr<GameObject> Create(NodeData& spec, Transform* parent, SceneBuild& out) {
-        auto go = std::make_shared<GameObject>(spec.name);
-        spec.built = go.get();
-        go->tag = spec.tag;
+    std::shared_ptr<GameObject> Create(NodeData& node, Transform* parent, SceneBuild& out) {
+        auto go = std::make_shared<GameObject>(node.name);
+        node.built = go.get();
+        go->tag = node.tag;
         if (parent) Lifecycle::AddChild(*parent, go);
         Transform& t = *go->transform();
         // Each part of the pose may be written in another file (a level placing a prefab moves it).
@@ -77,32 +77,32 @@ private:
             try {
                 FieldTraits<std::decay_t<decltype(member)>>::FromJson(member, v.value, *this);
             } catch (const FieldError& e) {
-                Error(out, v.file + ": object \"" + spec.Path() + "\": transform: " + e.what());
+                Error(out, v.file + ": object \"" + node.Path() + "\": transform: " + e.what());
             }
         };
-        pose(spec.position, t.localPosition);
-        pose(spec.rotation, t.localRotation);
-        pose(spec.scale, t.localScale);
-        for (auto& c : spec.components) {
+        pose(node.position, t.localPosition);
+        pose(node.rotation, t.localRotation);
+        pose(node.scale, t.localScale);
+        for (auto& c : node.components) {
             std::shared_ptr<Component> comp = c.desc->create();
             if (c.enabled) comp->SetEnabled(*c.enabled);
             go->AddComponent(std::move(comp));
         }
-        if (!spec.active) go->SetActive(false);
-        for (auto& child : spec.children) Create(*child, go->transform(), out);
+        if (!node.active) go->SetActive(false);
+        for (auto& child : node.children) Create(*child, go->transform(), out);
         ++done_;
         if (progress_ && total_ > 0 && (done_ % 64 == 0)) progress_(static_cast<float>(done_) / total_);
         return go;
     }
 
-    void SetFields(NodeData& spec, SceneBuild& out) {
-        GameObject& go = *spec.built;
+    void SetFields(NodeData& node, SceneBuild& out) {
+        GameObject& go = *node.built;
         // Components of one type keep their order, so match them up by position among their kind.
         size_t index = 1;  // 0 is the transform
-        for (auto& c : spec.components) {
+        for (auto& c : node.components) {
             Component& comp = *go.components()[index++];
             for (auto& f : c.fields) {
-                const std::string where = f.value.file + ": object \"" + spec.Path() + "\": component \"" + c.type +
+                const std::string where = f.value.file + ": object \"" + node.Path() + "\": component \"" + c.type +
                                           "\": field \"" + f.name + "\"";
                 const FieldInfo* info = c.desc->FindField(f.name);
                 if (!info) {
@@ -120,12 +120,12 @@ private:
                 currentBase_ = nullptr;
             }
         }
-        for (auto& child : spec.children) SetFields(*child, out);
+        for (auto& child : node.children) SetFields(*child, out);
         ++done_;
         if (progress_ && total_ > 0 && (done_ % 64 == 0)) progress_(static_cast<float>(done_) / total_);
     }
 
-    std::vector<std::unique_ptr<NodeData>>& specs_;
+    std::vector<std::unique_ptr<NodeData>>& nodes_;
     size_t total_;
     size_t done_ = 0;
     const SceneLoader::Progress& progress_;
