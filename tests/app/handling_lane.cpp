@@ -25,6 +25,12 @@ namespace {
 constexpr float kG = 9.81f;
 constexpr float kFrame = 1.f / 60;
 
+// Degrees between two directions seen from above.
+float FlatAngle(const Vector3& a, const Vector3& b) {
+    const float cos = glm::dot(glm::normalize(Vector3(a.x, 0, a.z)), glm::normalize(Vector3(b.x, 0, b.z)));
+    return glm::degrees(std::acos(std::clamp(cos, -1.f, 1.f)));
+}
+
 // The lane runs along +Z from its south end, with the few objects the
 // vehicles' own components point at (nothing is drawn or played). A
 // semi-trailer stands with its kingpin in the tractor's fifth wheel, so the
@@ -157,21 +163,6 @@ float HandlingLane::Coast(float fromKmh, float toKmh) {
     return -1;
 }
 
-float HandlingLane::Brake(float fromKmh) {
-    Reset();
-    if (!SpeedUpTo(fromKmh + 2, 90)) return -1;
-    VehicleController& v = *vehicle_;
-    // Off the gas until 50 exactly, then the brakes.
-    while (Kmh() > fromKmh) game_.Frame();
-    const Vector3 from = body_->transform()->position();
-    v.brakeInput = 1;
-    for (float t = 0; t < 30; t += kFrame) {
-        game_.Frame();
-        if (std::fabs(Kmh()) < 0.1f) return glm::length(body_->transform()->position() - from);
-    }
-    return -1;
-}
-
 float HandlingLane::ReverseTop() {
     Reset();
     VehicleController& v = *vehicle_;
@@ -203,9 +194,7 @@ float HandlingLane::TurningCircle() {
         v.throttleInput = Kmh() < 6 ? 0.6f : 0.f;
         game_.Frame();
         const Vector3 f = body_->transform()->forward();
-        turned += glm::degrees(std::acos(std::clamp(
-            glm::dot(glm::normalize(Vector3(f.x, 0, f.z)), glm::normalize(Vector3(lastForward.x, 0, lastForward.z))),
-            -1.f, 1.f)));
+        turned += FlatAngle(f, lastForward);
         lastForward = f;
         if (turned > 20) path.push_back(wheel.position());
     }
@@ -272,10 +261,7 @@ HandlingLimits HandlingLane::Flick(float kmh) {
 }
 
 float HandlingLane::Bend() const {
-    if (!trailer_) return 0;
-    const Vector3 a = body_->transform()->forward(), b = trailer_->transform()->forward();
-    const float cos = glm::dot(glm::normalize(Vector3(a.x, 0, a.z)), glm::normalize(Vector3(b.x, 0, b.z)));
-    return glm::degrees(std::acos(std::clamp(cos, -1.f, 1.f)));
+    return trailer_ ? FlatAngle(body_->transform()->forward(), trailer_->transform()->forward()) : 0.f;
 }
 
 float HandlingLane::Articulation(float seconds) {
@@ -315,11 +301,12 @@ BendStop HandlingLane::BrakeInABend(float kmh, float steer) {
     return stop;
 }
 
-float HandlingLane::AntiLockShare(float kmh, float& metres) {
+FullStop HandlingLane::Brake(float fromKmh) {
     Reset();
-    metres = 0;
-    if (!SpeedUpTo(kmh + 2, 90)) return 0;
-    while (Kmh() > kmh) game_.Frame();
+    FullStop stop;
+    if (!SpeedUpTo(fromKmh + 2, 90)) return stop;
+    // Off the gas down to the speed exactly, then the brakes.
+    while (Kmh() > fromKmh) game_.Frame();
     VehicleController& v = *vehicle_;
     const Vector3 from = body_->transform()->position();
     v.brakeInput = 1;
@@ -328,15 +315,17 @@ float HandlingLane::AntiLockShare(float kmh, float& metres) {
         game_.Frame();
         easing += v.absActive() ? 1 : 0;
     }
-    metres = glm::length(body_->transform()->position() - from);
-    return frames ? float(easing) / float(frames) : 0.f;
+    if (std::fabs(Kmh()) > 0.1f) return stop;
+    stop.metres = glm::length(body_->transform()->position() - from);
+    stop.antiLockShare = frames ? float(easing) / float(frames) : 0.f;
+    return stop;
 }
 
 HandlingFigures HandlingLane::Measure() {
     HandlingFigures f;
     f.zeroTo50 = ZeroTo(50, 60);
     f.coast50To40 = Coast(50, 40);
-    f.brake50To0 = Brake(50);
+    f.brake50To0 = Brake(50).metres;
     f.reverseTop = ReverseTop();
     f.turningCircle = TurningCircle();
     Cornering(f.rollPerG, f.cornering);

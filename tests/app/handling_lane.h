@@ -31,6 +31,11 @@ struct HandlingLimits {
     float leastUp = 1;         // the lowest the body's up came to the world's (1 upright, 0 on its side)
 };
 
+struct FullStop {
+    float metres = -1;        // from the speed to a standstill; -1 when it never stopped
+    float antiLockShare = 0;  // of the stop's frames in which the anti-lock eased the brakes
+};
+
 struct BendStop {
     float before = 0;  // degrees of articulation in the bend before the brakes
     float most = 0;    // the most while braking to a stop
@@ -68,7 +73,8 @@ public:
     HandlingFigures Measure();
     float ZeroTo(float kmh, float limitSeconds);
     float Coast(float fromKmh, float toKmh);
-    float Brake(float fromKmh);
+    // Full brakes from `fromKmh` to a standstill.
+    FullStop Brake(float fromKmh);
     float ReverseTop();
     float TurningCircle();
     // Roll per g and the most lateral g, from steady bends at 40 km/h.
@@ -78,9 +84,6 @@ public:
     // The most the trailer turns against the tractor, degrees seen from above, in `seconds`
     // at walking pace on full lock.
     float Articulation(float seconds);
-    // The share of a full stop from `kmh` during which the anti-lock eases the brakes; the
-    // distance it took in `metres`.
-    float AntiLockShare(float kmh, float& metres);
     // At `kmh` into a bend at `steer`, then full brakes to a stop; then off them and on
     // straight ahead at walking pace.
     BendStop BrakeInABend(float kmh, float steer);

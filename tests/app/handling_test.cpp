@@ -167,11 +167,10 @@ TEST(HandlingLimits, FullBrakingPulsesACarsAntiLockAndNotABuss) {
         SCOPED_TRACE(c.prefab);
         HandlingLane lane(c.prefab);
         ASSERT_EQ(lane.error(), "");
-        float metres = 0;
-        const float share = lane.AntiLockShare(50, metres);
-        EXPECT_EQ(share > 0.5f, c.pulses) << share;
-        EXPECT_GT(metres, 8.f);
-        EXPECT_LT(metres, 22.f);
+        const FullStop stop = lane.Brake(50);
+        EXPECT_EQ(stop.antiLockShare > 0.5f, c.pulses) << stop.antiLockShare;
+        EXPECT_GT(stop.metres, 8.f);
+        EXPECT_LT(stop.metres, 22.f);
     }
 }
 
