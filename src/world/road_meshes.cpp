@@ -281,8 +281,15 @@ std::vector<Vector2> JunctionOutline(const RoadNetwork& roads, size_t node) {
     return out;
 }
 
+MeshData BuildPavements(const RoadNetwork& roads) {
+    MeshData m;
+    for (size_t s = 0; s < roads.segments().size(); ++s) Pavements(m, roads, s);
+    return m;
+}
+
 RoadMeshes BuildRoadMeshes(const RoadNetwork& roads) {
     RoadMeshes out;
+    out.pavements = BuildPavements(roads);
     for (size_t s = 0; s < roads.segments().size(); ++s) {
         const RoadSegment& seg = roads.segments()[s];
         const Cut cut = CutOf(roads, s);
@@ -295,7 +302,6 @@ RoadMeshes BuildRoadMeshes(const RoadNetwork& roads) {
             Strip(out.asphalt, p, q, -hw, hw, 0, seg.laneWidth);
         }
         Markings(out, roads, s);
-        Pavements(out.pavements, roads, s);
     }
     for (size_t n = 0; n < roads.nodes().size(); ++n) Junction(out.asphalt, roads, n);
     for (const RoadPlace& p : roads.places()) Place(out, roads, p);

@@ -35,6 +35,8 @@ float JunctionReach(const RoadNetwork& roads, size_t node);
 std::vector<Vector2> JunctionOutline(const RoadNetwork& roads, size_t node);
 
 RoadMeshes BuildRoadMeshes(const RoadNetwork& roads);
+// The kerbs and pavements alone (as in BuildRoadMeshes), for what must feel them.
+MeshData BuildPavements(const RoadNetwork& roads);
 
 // Whether a point seen from above lies on a triangle of the mesh (for checks).
 bool CoversFromAbove(const MeshData& mesh, float x, float z);

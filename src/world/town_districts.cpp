@@ -54,7 +54,7 @@ void TownDistricts::Awake() {
         box->size = s.box.size();
     }
     // The kerbs' faces and the pavements' tops, as the roads draw them.
-    const MeshData pavements = BuildRoadMeshes(network).pavements;
+    const MeshData pavements = BuildPavements(network);
     std::vector<Vector3> vertices;
     vertices.reserve(pavements.vertices.size());
     for (const Vertex& v : pavements.vertices) vertices.push_back(v.position);
