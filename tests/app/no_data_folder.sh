@@ -10,11 +10,14 @@ if [ "$(id -u)" -ne 0 ] || getent passwd "$uid" >/dev/null || ! command -v setpr
   echo "no_data_folder: needs root, setpriv and a user id with no account; skipped"
   exit 77
 fi
-dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
+dir=$(mktemp -d); content=$(mktemp -d); trap 'rm -rf "$dir" "$content"' EXIT
 chmod 777 "$dir"
+# A content folder that user can read, wherever the build tree lies (a checkout in a private folder
+# would otherwise stop the game at its content before it ever looks for the data folder).
+chmod 755 "$content"
 cd "$dir"
 out=$(env -u HOME -u XDG_DATA_HOME setpriv --reuid="$uid" --regid="$uid" --clear-groups \
-      "$exe" --headless --frames 1 2>&1); got=$?
+      "$exe" --headless --frames 1 --content "$content" 2>&1); got=$?
 [ "$got" = 2 ] || { printf 'exit status %s, wanted 2; output:\n%s\n' "$got" "$out"; exit 1; }
 want="worktruck: no folder for the player's data: neither XDG_DATA_HOME nor HOME names an absolute folder, and the user database gives no absolute home folder; give the profile's file with --profile FILE"
 grep -qxF "$want" <<<"$out" || { printf 'output lacks "%s":\n%s\n' "$want" "$out"; exit 1; }
