@@ -1,4 +1,4 @@
-// Frames of the shipped menu and of level 1 at 1280x720, drawn off screen on
+// Frames of the shipped menu, of level 1 and of the busiest town street at 1280x720, drawn off screen on
 // the software renderer (SDL's offscreen driver on Mesa's llvmpipe): the
 // whole frame (game logic, physics, 3D and canvas), with what it drew.
 // WT_BENCH_CONTENT names another content folder, to compare builds on the
@@ -54,8 +54,17 @@ void BM_MenuFrame(benchmark::State& state) { Frames(state, "MainMenu", "frames 3
 void BM_LevelFrame(benchmark::State& state) {
     Frames(state, "GamePlay", "frames 30\npress Canvas/StartPanel/Start\nframes 30\n");
 }
+// The busiest street view: level 10's pickup stopped at the lights halfway up
+// High Street, the town's blocks lining the street ahead and on both sides.
+void BM_TownStreetFrame(benchmark::State& state) {
+    Frames(state, "GamePlay",
+           "prefs set-int LevelNo 9\nload GamePlay\nframes 30\npress Canvas/StartPanel/Start\n"
+           "axis Vertical 1\nwait far Levels/Level10/Vehicle Levels/Level10/StartPad 84 20\n"
+           "axis Vertical 0\nkey down Space\nwait still Levels/Level10/Vehicle 10\n");
+}
 
 }  // namespace
 
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_TownStreetFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

@@ -9,13 +9,23 @@
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/render/mesh_cells.h"
 #include "platform/render/mesh_renderer.h"
+#include "world/cells.h"
 #include "world/road_meshes.h"
 #include "world/town_plan.h"
+
+#include <fmt/format.h>
 
 #include <memory>
 
 namespace wt {
+namespace {
+
+// Windows, doors, shop fronts and paint are left out of cells farther than this.
+constexpr float kDetailDistance = 180.f;
+
+}  // namespace
 
 void TownDistricts::Describe(TypeInfo<TownDistricts>& t) { t.Field("roads", &TownDistricts::roads); }
 
@@ -38,13 +48,23 @@ void TownDistricts::Awake() {
         go->transform()->SetParent(transform(), false);
         return go;
     };
+    // Walls and roofs (they cast) and the flat details on them, each merged over the colours and cut
+    // into cells of the ground: a view draws only the cells in front of it, far cells without details.
+    MeshData casting, details;
     for (auto& [key, group] : plan.meshes.groups()) {
-        if (group.mesh.indices.empty()) continue;
-        auto* r = child("Town " + FormatColor(group.colour))->AddComponent<MeshRenderer>();
-        r->SetCustomMesh(std::make_shared<const MeshData>(std::move(group.mesh)));
-        r->color = group.colour;
-        r->castShadows = group.shadows;
+        Tint(group.mesh, group.colour);
+        Append(group.shadows ? casting : details, group.mesh);
     }
+    const auto lay = [&](const MeshData& whole, const char* what, bool shadows, float drawDistance) {
+        for (auto& [cell, mesh] : SplitIntoCells(whole, kWorldCellSize)) {
+            auto* r = child(fmt::format("{} {},{}", what, cell.first, cell.second))->AddComponent<MeshRenderer>();
+            r->SetCustomMesh(std::make_shared<const MeshData>(std::move(mesh)));
+            r->castShadows = shadows;
+            r->drawDistance = drawDistance;
+        }
+    };
+    lay(casting, "Buildings", true, 0.f);
+    lay(details, "Details", false, kDetailDistance);
     GameObject* solids = child("Solids");
     // The town's own meshes draw the solids: a switched-off renderer keeps the colliders from being drawn as boxes.
     solids->AddComponent<MeshRenderer>()->SetEnabled(false);

@@ -2,7 +2,7 @@
 // Builds the solid town round the roads on Awake, from the road network file:
 // the buildings of every block, the park and the fire station, the districts'
 // set pieces round the yards and the furniture along the pavements (see
-// town_plan.h). Drawn as one mesh per colour, with a box collider for each
+// town_plan.h). Drawn as a few meshes per cell of the ground, with a box collider for each
 // solid and a collider along the kerbs, so a wheel feels the step. A file it
 // cannot read is logged, naming the file and the entry, and nothing is built.
 #include "platform/core/component.h"

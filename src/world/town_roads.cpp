@@ -7,12 +7,22 @@
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
 #include "platform/core/transform.h"
+#include "platform/render/mesh_cells.h"
 #include "platform/render/mesh_renderer.h"
+#include "world/cells.h"
 #include "world/road_meshes.h"
+
+#include <fmt/format.h>
 
 #include <memory>
 
 namespace wt {
+namespace {
+
+// Lines and boxes are left out of cells farther than this: a few pixels wide there.
+constexpr float kPaintDistance = 200.f;
+
+}  // namespace
 
 void TownRoads::Describe(TypeInfo<TownRoads>& t) {
     t.Field("roads", &TownRoads::roads)
@@ -37,20 +47,31 @@ void TownRoads::Awake() {
         Log::Error("TownRoads on {}: {}", gameObject()->Path(), e.what());
         return;
     }
-    const auto lay = [&](const char* name, MeshData data, const Color& colour, bool shadows) {
-        GameObject* part = CreateGameObject(name);
-        part->transform()->SetParent(transform(), false);
-        auto* r = part->AddComponent<MeshRenderer>();
-        r->SetCustomMesh(std::make_shared<const MeshData>(std::move(data)));
-        r->color = colour;
-        r->castShadows = shadows;
+    // Tinted and merged into three layers, each cut into cells of the ground so a view draws only
+    // the cells before it; none casts a shadow worth its cost (the kerbs stand 15 cm).
+    const auto tinted = [](MeshData& m, const Color& c) -> MeshData& {
+        Tint(m, c);
+        return m;
     };
-    lay("Asphalt", std::move(meshes.asphalt), asphalt, false);
-    lay("Markings", std::move(meshes.markings), markings, false);
-    lay("Yellow", std::move(meshes.yellow), yellow, false);
-    lay("Pavements", std::move(meshes.pavements), pavements, true);
-    lay("Yards", std::move(meshes.yards), yards, false);
-    lay("Islands", std::move(meshes.islands), islands, true);
+    MeshData surface = std::move(tinted(meshes.asphalt, asphalt));
+    Append(surface, tinted(meshes.yards, yards));
+    MeshData paint = std::move(tinted(meshes.markings, markings));
+    Append(paint, tinted(meshes.yellow, yellow));
+    MeshData kerbs = std::move(tinted(meshes.pavements, pavements));
+    Append(kerbs, tinted(meshes.islands, islands));
+    const auto lay = [&](const char* what, const MeshData& whole, float drawDistance) {
+        for (auto& [cell, mesh] : SplitIntoCells(whole, kWorldCellSize)) {
+            GameObject* part = CreateGameObject(fmt::format("{} {},{}", what, cell.first, cell.second));
+            part->transform()->SetParent(transform(), false);
+            auto* r = part->AddComponent<MeshRenderer>();
+            r->SetCustomMesh(std::make_shared<const MeshData>(std::move(mesh)));
+            r->castShadows = false;
+            r->drawDistance = drawDistance;
+        }
+    };
+    lay("Surface", surface, 0.f);
+    lay("Pavements", kerbs, 0.f);
+    lay("Paint", paint, kPaintDistance);
     laid_ = true;
 }
 

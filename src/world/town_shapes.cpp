@@ -51,10 +51,12 @@ uint64_t TownRandom::Next() {
 
 MeshData& TownMeshes::Of(Color colour, bool shadows) {
     colour.a = 1;
-    // One mesh per colour: a colour that casts anywhere casts everywhere, so flat details add no draw.
-    auto [it, added] = groups_.try_emplace(Key(colour));
-    if (added) it->second.colour = colour;
-    it->second.shadows = it->second.shadows || shadows;
+    // Casting and flat shapes apart: far away the town draws only what casts (walls, roofs).
+    auto [it, added] = groups_.try_emplace(Key(colour) | (shadows ? 1u << 24 : 0u));
+    if (added) {
+        it->second.colour = colour;
+        it->second.shadows = shadows;
+    }
     return it->second.mesh;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The town's solid shapes as triangles, gathered by colour: each colour's
-// triangles go into one mesh so the whole town draws in a few calls (the
-// renderer tints a mesh with one colour; there are no vertex colours).
+// The town's solid shapes as triangles, gathered by colour and by whether
+// they cast shadows; the town then tints and merges them into a few meshes
+// per cell of the ground (see TownDistricts).
 #include "platform/core/math.h"
 #include "platform/render/mesh_data.h"
 
@@ -43,7 +43,7 @@ public:
         bool shadows = false;
         MeshData mesh;
     };
-    // The groups in a fixed order (by colour), each with its triangles.
+    // The groups in a fixed order (by colour, casting after flat), each with its triangles.
     const std::map<uint32_t, Group>& groups() const { return groups_; }
     std::map<uint32_t, Group>& groups() { return groups_; }
 

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -49,8 +50,10 @@ protected:
 };
 
 // Every building of the shipped town stands in a box collider of its own size, the kerbs have theirs,
-// and the town draws as one mesh per colour, not one per window.
-TEST_F(TownDistrictsTest, EveryBuildingHasItsColliderAndTheTownDrawsByColour) {
+// and the town draws as a few meshes per cell of the ground, not one per window: in each cell one of
+// walls and roofs that cast shadows and is drawn as far as the eye sees, and one of flat details
+// (windows, doors, paint) that casts none and is left out far away.
+TEST_F(TownDistrictsTest, EveryBuildingHasItsColliderAndTheTownDrawsByCell) {
     Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
     TownDistricts* town = Build("world/roads.json");
     ASSERT_TRUE(town->built());
@@ -77,7 +80,7 @@ TEST_F(TownDistrictsTest, EveryBuildingHasItsColliderAndTheTownDrawsByColour) {
     const auto* kerb = kerbs->GetComponent<MeshCollider>();
     ASSERT_NE(kerb, nullptr);
     EXPECT_GT(kerb->triangles.size(), 300u);
-    size_t drawn = 0;
+    size_t casting = 0, details = 0;
     const Transform& t = *town->transform();
     // The solids' object carries a switched-off renderer only so that its colliders are not drawn as boxes.
     const auto* hidden = FindByPath("Town/Solids")->GetComponent<MeshRenderer>();
@@ -85,12 +88,31 @@ TEST_F(TownDistrictsTest, EveryBuildingHasItsColliderAndTheTownDrawsByColour) {
     EXPECT_FALSE(hidden->enabled());
     for (size_t i = 0; i < t.childCount(); ++i)
         if (const auto* r = t.GetChild(i)->gameObject()->GetComponent<MeshRenderer>(); r && r->enabled()) {
-            ASSERT_NE(r->customMesh(), nullptr);
-            EXPECT_GT(r->customMesh()->triangleCount(), 0u);
-            ++drawn;
+            const std::string& name = t.GetChild(i)->gameObject()->name;
+            ASSERT_NE(r->customMesh(), nullptr) << name;
+            const MeshData& mesh = *r->customMesh();
+            EXPECT_GT(mesh.triangleCount(), 0u) << name;
+            // One cell's worth: every triangle's middle within one 72 m square.
+            Vector3 lo(1e9f), hi(-1e9f);
+            for (size_t k = 0; k < mesh.indices.size(); k += 3) {
+                const Vector3 m = (mesh.vertices[mesh.indices[k]].position + mesh.vertices[mesh.indices[k + 1]].position +
+                                   mesh.vertices[mesh.indices[k + 2]].position) / 3.f;
+                lo = glm::min(lo, m);
+                hi = glm::max(hi, m);
+            }
+            EXPECT_EQ(std::floor(lo.x / 72.f), std::floor(hi.x / 72.f)) << name << " spans cells along x";
+            EXPECT_EQ(std::floor(lo.z / 72.f), std::floor(hi.z / 72.f)) << name << " spans cells along z";
+            if (r->castShadows) {
+                EXPECT_EQ(r->drawDistance, 0.f) << name;
+                ++casting;
+            } else {
+                EXPECT_GT(r->drawDistance, 50.f) << name;
+                ++details;
+            }
         }
-    EXPECT_GE(drawn, 10u);
-    EXPECT_LE(drawn, 60u);
+    EXPECT_GE(casting, 20u);
+    EXPECT_GE(details, 10u);
+    EXPECT_LE(casting + details, 250u);
 }
 
 // A damaged file builds nothing and says which file and which entry.

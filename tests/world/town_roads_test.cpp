@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 
 using namespace wt;
@@ -43,20 +44,30 @@ protected:
     std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "wt-town-roads";
 };
 
-// The shipped map is laid as drawn meshes under the object: asphalt, white and yellow paint,
-// pavements, yards and the roundabout's island, each of them holding triangles.
-TEST_F(TownRoadsTest, TheShippedRoadsAreLaidAsDrawnMeshes) {
+// The shipped map is laid as drawn meshes under the object, cut into cells of the ground: the
+// surface (asphalt and yards), the pavements with the roundabout's island, and the paint, which is
+// left out far away; every mesh holds triangles and none casts a shadow.
+TEST_F(TownRoadsTest, TheShippedRoadsAreLaidAsDrawnMeshesByCell) {
     Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
     TownRoads* roads = Lay("world/roads.json");
     ASSERT_TRUE(roads->laid());
     const Transform& t = *roads->transform();
-    ASSERT_EQ(t.childCount(), 6u);
+    std::map<std::string, int> layers;
     for (size_t i = 0; i < t.childCount(); ++i) {
+        const std::string& name = t.GetChild(i)->gameObject()->name;
         const auto* r = t.GetChild(i)->gameObject()->GetComponent<MeshRenderer>();
-        ASSERT_NE(r, nullptr);
-        ASSERT_NE(r->customMesh(), nullptr);
-        EXPECT_GE(r->customMesh()->triangleCount(), 8u) << t.GetChild(i)->gameObject()->name;
+        ASSERT_NE(r, nullptr) << name;
+        ASSERT_NE(r->customMesh(), nullptr) << name;
+        EXPECT_GE(r->customMesh()->triangleCount(), 1u) << name;
+        EXPECT_FALSE(r->castShadows) << name;
+        const std::string layer = name.substr(0, name.find(' '));
+        ++layers[layer];
+        EXPECT_EQ(r->drawDistance > 0, layer == "Paint") << name;
     }
+    EXPECT_GE(layers["Surface"], 40) << "the roads reach across the map";
+    EXPECT_GE(layers["Pavements"], 20);
+    EXPECT_GE(layers["Paint"], 20);
+    EXPECT_EQ(layers.size(), 3u);
 }
 
 // A damaged file lays nothing and says which file and which entry.

@@ -1,8 +1,14 @@
 #include "platform/render/mesh_data.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace wt {
+
+uint32_t PackRgba(const Color& c) {
+    const auto q = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return q(c.r) | q(c.g) << 8 | q(c.b) << 16 | q(c.a) << 24;
+}
 
 void MeshData::Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d) {
     const Vector3 n = glm::normalize(glm::cross(b - a, c - a));

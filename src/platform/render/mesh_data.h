@@ -12,7 +12,12 @@ struct Vertex {
     Vector3 position{0.f};
     Vector3 normal{0, 1, 0};
     Vector2 uv{0.f};
+    // A tint of this vertex's own, times the renderer's colour: lets one mesh draw many colours.
+    uint32_t rgba = 0xffffffffu;
 };
+
+// A colour as a vertex's tint: red in the lowest byte, as the GPU reads four normalised bytes.
+uint32_t PackRgba(const Color& c);
 
 struct Bounds {
     Vector3 min{0.f};

@@ -13,7 +13,8 @@ void MeshRenderer::Describe(TypeInfo<MeshRenderer>& t) {
     t.Field("mesh", &MeshRenderer::mesh)
         .Field("material", &MeshRenderer::material)
         .Field("color", &MeshRenderer::color)
-        .Field("castShadows", &MeshRenderer::castShadows);
+        .Field("castShadows", &MeshRenderer::castShadows)
+        .Field("drawDistance", &MeshRenderer::drawDistance);
 }
 
 }  // namespace wt

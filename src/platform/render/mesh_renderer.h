@@ -19,6 +19,9 @@ public:
     // Multiplies the material's colour, for one object's variation of a shared look.
     Color color;
     bool castShadows = true;
+    // Beyond this many metres from the eye to its nearest side it is not drawn (fine detail of far
+    // blocks); 0 draws it as far as the camera sees.
+    float drawDistance = 0;
 
     // The material's colour times this renderer's tint.
     Color EffectiveColor() const;

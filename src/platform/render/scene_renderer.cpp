@@ -39,7 +39,7 @@ static void SolidFacesState() {
 }
 namespace {
 
-constexpr int kShadowSize = 2048;
+constexpr int kShadowSize = 1024;
 
 void Visit(GameObject& go, const std::function<void(GameObject&)>& f) {
     if (!go.activeSelf()) return;
@@ -105,7 +105,7 @@ void SceneRenderer::Gather(float alpha) {
                     if (!comp->enabled() || !comp->IsAlive()) continue;
                     if (auto* r = dynamic_cast<MeshRenderer*>(comp))
                         items_.push_back({r->mesh, Upload(r->customMesh()), r->material.Get(), r->EffectiveColor(),
-                                          r->castShadows, bodies_.DrawnMatrix(go, alpha)});
+                                          r->castShadows, r->drawDistance, bodies_.DrawnMatrix(go, alpha)});
                     else if (auto* e = dynamic_cast<BillboardEffect*>(comp))
                         effects_.push_back(e);
                     else if (auto* cam = dynamic_cast<Camera*>(comp)) {
@@ -157,7 +157,7 @@ void SceneRenderer::GatherColliderBoxes(GameObject& go, float alpha) {
                              : go.CompareTag("obstacle") ? Color{0.9f, 0.25f, 0.15f, 1.f}
                                                          : Color{0.62f, 0.64f, 0.6f, 1.f};
         if (collider->isTrigger) markers_.push_back({items_.size(), glm::abs(size)});
-        items_.push_back({MeshShape::Box, nullptr, nullptr, colour, !collider->isTrigger, model});
+        items_.push_back({MeshShape::Box, nullptr, nullptr, colour, !collider->isTrigger, 0.f, model});
     }
 }
 
@@ -248,6 +248,14 @@ SceneRenderer::View SceneRenderer::MakeView(int w, int h, float alpha, float dt,
     return v;
 }
 
+bool SceneRenderer::WithinDrawDistance(const Item& it, const Vector3& eye) const {
+    if (it.drawDistance <= 0) return true;
+    const Bounds& b = MeshOf(it).bounds();
+    const Vector3 centre(it.model * glm::vec4(b.centre(), 1.f));
+    const float reach = glm::length(glm::mat3(it.model) * b.extents());
+    return glm::length(centre - eye) - reach <= it.drawDistance;
+}
+
 SceneStats SceneRenderer::Draw(GLuint target, int w, int h, float alpha, float dt, float time) {
     SceneStats stats;
     bodies_.Prune();
@@ -292,7 +300,7 @@ glm::mat4 SceneRenderer::ShadowPass(const View& v, SceneStats& stats) {
     depth_.Use();
     const GLint mvp = depth_.Uniform("uMvp");
     for (const Item& it : items_) {
-        if (!it.castShadows) continue;
+        if (!it.castShadows || !WithinDrawDistance(it, v.eye)) continue;
         const GpuMesh& mesh = MeshOf(it);
         if (!frustum.Intersects(mesh.bounds(), it.model)) continue;
         const glm::mat4 m = lightVp * it.model;
@@ -354,17 +362,22 @@ void SceneRenderer::MeshPass(const View& v, const glm::mat4& shadowMatrix, bool 
         ++stats.drawCalls;
         stats.triangles += static_cast<long>(mesh.triangles());
     };
+    // Near to far, so that the depth test spares the shading of whatever nearer walls hide.
+    std::vector<std::pair<float, const Item*>> opaque;
     for (const Item& it : items_) {
         const GpuMesh& mesh = MeshOf(it);
-        if (!frustum.Intersects(mesh.bounds(), it.model)) {
+        if (!WithinDrawDistance(it, v.eye) || !frustum.Intersects(mesh.bounds(), it.model)) {
             ++stats.culled;
             continue;
         }
         if (it.color.a < 0.999f)
             transparent.push_back(&it);
         else
-            draw(it);
+            opaque.emplace_back(glm::length(Vector3(it.model * glm::vec4(mesh.bounds().centre(), 1.f)) - v.eye), &it);
     }
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, it] : opaque) draw(*it);
     if (transparent.empty()) return;
     // Far to near, so that nearer glass covers farther glass.
     std::sort(transparent.begin(), transparent.end(), [&](const Item* a, const Item* b) {

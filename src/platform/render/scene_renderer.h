@@ -66,8 +66,11 @@ private:
         const Material* material;
         Color color;
         bool castShadows;
+        float drawDistance;
         glm::mat4 model;
     };
+    // Whether the item is near enough to the eye to draw at all (see MeshRenderer::drawDistance).
+    bool WithinDrawDistance(const Item& it, const Vector3& eye) const;
     // An object with colliders but no mesh renderer still shows: each box collider as a plain box.
     void GatherColliderBoxes(GameObject& go, float alpha);
     // The see-through trigger boxes fade as the eye comes near them (see MarkerFade).

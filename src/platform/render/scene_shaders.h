@@ -6,6 +6,7 @@ inline const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aTint;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
@@ -15,8 +16,10 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
+out vec4 vTint;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
+    vTint = aTint;
     vWorld = w.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uTiling;
@@ -30,6 +33,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadow;
+in vec4 vTint;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
@@ -57,7 +61,7 @@ float Lit() {
 }
 
 void main() {
-    vec4 base = uColor * texture(uMainTex, vUv);
+    vec4 base = uColor * vTint * texture(uMainTex, vUv);
     vec3 rgb = base.rgb;
     if (uUnlit < 0.5) {
         vec3 n = normalize(vNormal);

@@ -7,6 +7,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
+#include "platform/core/transform.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/picture_file.h"
 #include "platform/render/render_system.h"
 #include "platform/render/ui_walk.h"
@@ -156,13 +158,10 @@ TEST_F(Screenshot, TheRoadsAreDrawnUnderTheVehicle) {
 }
 
 // The town round the streets: with World/Town on, level 10's view shows buildings (their windows'
-// glass, their walls) where there was open ground, drawn in a few calls per colour. The level's own
-// scenery, while it has any, is hidden in both pictures so only the town makes the difference.
+// glass, their walls) where there was open ground, drawn in a few calls per cell in view.
 TEST_F(Screenshot, TheTownShowsBuildingsAlongTheStreets) {
     Start("GamePlay");
     Run("prefs set-int LevelNo 9\nload GamePlay\nframes 30\npress Canvas/StartPanel/Start\nframes 30\n");
-    if (GameObject* own = FindByPath("Levels/Level10/Scenery")) own->SetActive(false);
-    Run("frames 2\n");
     const Region world{345, 90, 940, 330};  // between the objectives and the minimap, above the dashboard
     const auto glass = [&](const Picture& p) {
         size_t n = 0;
@@ -173,11 +172,13 @@ TEST_F(Screenshot, TheTownShowsBuildingsAlongTheStreets) {
             }
         return n;
     };
-    const Picture bare = game_->render()->ReadFrame();
-    const int bareCalls = game_->render()->lastFrame().scene.drawCalls;
     GameObject* town = FindByPath("World/Town");
     ASSERT_NE(town, nullptr);
-    ASSERT_FALSE(town->activeSelf()) << "the town stays off until the levels play on the streets";
+    ASSERT_TRUE(town->activeSelf()) << "the levels play in the town";
+    town->SetActive(false);
+    Run("frames 2\n");
+    const Picture bare = game_->render()->ReadFrame();
+    const int bareCalls = game_->render()->lastFrame().scene.drawCalls;
     town->SetActive(true);
     Run("frames 2\n");
     const Picture built = game_->render()->ReadFrame();
@@ -185,9 +186,19 @@ TEST_F(Screenshot, TheTownShowsBuildingsAlongTheStreets) {
     EXPECT_GT(glass(built), glass(bare) + area / 200) << "windows in the view";
     EXPECT_GT(Difference(bare, built, world), 4.0) << "buildings where there was open ground";
     const auto& scene = game_->render()->lastFrame().scene;
-    EXPECT_LT(scene.drawCalls - bareCalls, 120) << "the town draws as one mesh per colour";
+    EXPECT_LT(scene.drawCalls - bareCalls, 120) << "the town draws as a few meshes per cell in view";
     std::printf("town view: %d draw calls (%d without the town), %ld triangles\n", scene.drawCalls, bareCalls,
                 scene.triangles);
+    // Far cells leave out their windows and paint: drawn to the far plane, the same view takes more calls.
+    const int calls = scene.drawCalls;
+    const long triangles = scene.triangles;
+    for (GameObject* parent : {town, FindByPath("World/Roads")})
+        for (size_t i = 0; i < parent->transform()->childCount(); ++i)
+            if (auto* r = parent->transform()->GetChild(i)->gameObject()->GetComponent<MeshRenderer>())
+                r->drawDistance = 0;
+    Run("frames 1\n");
+    EXPECT_GT(game_->render()->lastFrame().scene.drawCalls, calls + 5);
+    EXPECT_GT(game_->render()->lastFrame().scene.triangles, triangles);
 }
 
 }  // namespace
