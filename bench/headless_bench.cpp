@@ -7,9 +7,7 @@
 #include "app/game.h"
 #include "app/script_driver.h"
 #include "platform/core/clock.h"
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/core/object_ops.h"
 #include "platform/system/reachability.h"
 
 #include <filesystem>
@@ -80,11 +78,9 @@ void BM_HeadlessDriveLevel36(benchmark::State& state) {
     state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 
-// Loading the gameplay scene from the menu's request to its first frame in play, as shipped (town off)
-// and with World/Town switched on as soon as the scene is there (the town built from the road network,
-// with its colliders, before that first frame).
+// Loading the gameplay scene from the menu's request to its first frame in play, the town built from
+// the road network with its colliders before that first frame.
 void BM_LoadGamePlay(benchmark::State& state) {
-    const bool town = state.range(0) != 0;
     const auto game = StartGame(state);
     if (!game) return;
     std::ostringstream out, err;
@@ -93,14 +89,6 @@ void BM_LoadGamePlay(benchmark::State& state) {
         if (driver.RunText("prefs set-int LevelNo 9\nload GamePlay\n", "load.wts") != 0) {
             state.SkipWithError(err.str().c_str());
             return;
-        }
-        if (town) {
-            GameObject* t = FindByPath("World/Town");
-            if (!t) {
-                state.SkipWithError("no World/Town");
-                return;
-            }
-            t->SetActive(true);
         }
         game->Frame();
     }
@@ -118,6 +106,6 @@ void BM_InternetReachability(benchmark::State& state) {
 
 BENCHMARK(BM_HeadlessLevel36Frame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_HeadlessDriveLevel36)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_LoadGamePlay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_LoadGamePlay)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_AskTheSystemForReachability)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InternetReachability)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,8 @@ class Collider : public Component {
 public:
     bool isTrigger = false;
 
+    bool TakesFrameCalls() const override { return false; }
+
     static void Describe(TypeInfo<Collider>& t);
 };
 

@@ -51,6 +51,9 @@ public:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
+    // False for parts that never act per frame (colliders, renderers): the frame loop then leaves
+    // them out of its Update, LateUpdate and FixedUpdate passes, so a town of them costs nothing there.
+    virtual bool TakesFrameCalls() const { return true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // On the main thread, when the object joins a running scene (scene activation,

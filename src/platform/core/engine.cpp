@@ -47,8 +47,10 @@ void PostToMainThread(std::function<void()> work) {
 void Engine::AddSystem(std::shared_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
 
 void Engine::RegisterBehaviour(Component& c) {
-    c.updateSlot_ = behaviours_.size();
-    behaviours_.push_back(&c);
+    if (c.TakesFrameCalls()) {
+        c.updateSlot_ = behaviours_.size();
+        behaviours_.push_back(&c);
+    }
     if (!c.started_) pendingStart_.push_back(Ref<Component>(&c));
 }
 

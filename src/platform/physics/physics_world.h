@@ -76,6 +76,13 @@ private:
     BodyRecord* ResolveOwner(ColliderRecord& c);
     void SyncBodySettings(BodyRecord& b);
     void SyncCollider(ColliderRecord& c);
+    // The last collider's object during one Sync: colliders come in the order they were added, so many
+    // on one object (a town's solids) follow each other and share one owner lookup and one pose.
+    struct SyncMemo {
+        const Transform* transform = nullptr;
+        BodyRecord* owner = nullptr;
+        Pose pose;
+    } syncMemo_;
     void RebuildShape(BodyRecord& b);
     void ApplyMassAndMode(BodyRecord& b);
     void RebuildObject(ColliderRecord& c);

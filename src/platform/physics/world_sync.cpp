@@ -27,7 +27,9 @@ float BulletDamping(float drag, float dt) {
 void PhysicsWorld::Sync() {
     structureDirty_ = false;
     for (auto& b : bodies_) SyncBodySettings(*b);
+    syncMemo_ = {};
     for (auto& c : colliders_) SyncCollider(*c);
+    syncMemo_ = {};
     for (auto& b : bodies_) {
         if (b->shapeDirty)
             RebuildShape(*b);
@@ -94,7 +96,8 @@ BodyRecord* PhysicsWorld::ResolveOwner(ColliderRecord& c) {
 }
 
 void PhysicsWorld::SyncCollider(ColliderRecord& c) {
-    BodyRecord* owner = ResolveOwner(c);
+    const bool sameObject = syncMemo_.transform == c.transform;
+    BodyRecord* owner = sameObject ? syncMemo_.owner : ResolveOwner(c);
     const bool trigger = c.collider->isTrigger;
     if (owner != c.owner || trigger != c.trigger) {
         if (c.owner && !c.trigger) c.owner->shapeDirty = true;
@@ -107,7 +110,8 @@ void PhysicsWorld::SyncCollider(ColliderRecord& c) {
     }
     const Transform& t = *c.transform;
     const Transform* ownerTransform = owner ? owner->transform : nullptr;
-    const Pose pose = ownerTransform == &t ? Pose{} : PoseBelow(t, ownerTransform);
+    const Pose pose = sameObject ? syncMemo_.pose : ownerTransform == &t ? Pose{} : PoseBelow(t, ownerTransform);
+    syncMemo_ = {&t, owner, pose};
     const Vector3 scale = owner ? owner->pose.scale * pose.scale : pose.scale;
 
     const ShapeParams params = ParamsOf(*c.collider, scale);

@@ -23,6 +23,8 @@ public:
     // blocks); 0 draws it as far as the camera sees.
     float drawDistance = 0;
 
+    bool TakesFrameCalls() const override { return false; }
+
     // The material's colour times this renderer's tint.
     Color EffectiveColor() const;
 
