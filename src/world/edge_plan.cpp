@@ -14,7 +14,6 @@ constexpr float kHedgePiece = 12;  // hedges come in pieces, so a road through o
 constexpr float kFenceReach = 1.06f;  // the fence's line round the lake, just above the shore
 constexpr float kFenceStep = 4;    // metres between posts
 constexpr float kFenceHeight = 1.25f;
-constexpr float kHillFence = 18;  // the hill fence's line: this far past where the hills begin
 
 // The patchwork's field edges: lines of x and of z every field's width and depth (as the terrain colours
 // them), each edge between two crossings a hedge, a line of trees or open.
@@ -95,8 +94,12 @@ void Fence(TownBuilder& t, MeshData& solid, const std::vector<Vector2>& line) {
         m.Block({{x - 0.09f, post.y - 0.4f, z - 0.09f}, {x + 0.09f, post.y + kFenceHeight, z + 0.09f}},
                 palette::kFenceWood);
         if (i > 0) {
-            for (float at : {0.5f, 1.0f})
-                Bar(wood, last + Vector3(0, at, 0), post + Vector3(0, at, 0), 0.07f, 0, 0.14f);
+            // Each rail a thin board, its two faces only: the fence runs for kilometres.
+            for (float at : {0.5f, 1.0f}) {
+                const Vector3 a = last + Vector3(0, at, 0), b = post + Vector3(0, at, 0), up(0, 0.14f, 0);
+                wood.Quad(a, b, b + up, a + up);
+                wood.Quad(a + up, b + up, b, a);
+            }
             solid.Quad(last - Vector3(0, 0.5f, 0), post - Vector3(0, 0.5f, 0), post + Vector3(0, kFenceHeight, 0),
                        last + Vector3(0, kFenceHeight, 0));
         }
@@ -123,27 +126,36 @@ void ShoreFence(TownBuilder& t, MeshData& solid) {
 
 // All round the land, a little way up the hills' foot: however fast a vehicle comes, it goes no higher.
 void HillFence(TownBuilder& t, MeshData& solid) {
-    // Round a point inside the loop, the line where HillDistance is kHillFence on each ray, found by halving.
+    // Round a point inside the loop, the line where HillDistance is kHillFence on each ray, found by halving
+    // near where the last ray found it (the line wanders slowly).
     const Vector2 centre(0, -150);
+    float near = 700;
     const auto onRay = [&](float angle) {
         const Vector2 dir(std::cos(angle), std::sin(angle));
-        float in = 100, out = 1200;
-        for (int i = 0; i < 40; ++i) {
+        float in = 100, out = 1300;
+        if (HillDistance(centre.x + dir.x * (near - 40), centre.y + dir.y * (near - 40)) < kHillFence &&
+            HillDistance(centre.x + dir.x * (near + 40), centre.y + dir.y * (near + 40)) >= kHillFence)
+            in = near - 40, out = near + 40;
+        while (out - in > 0.01f) {
             const float mid = (in + out) / 2;
-            const Vector2 p = centre + dir * mid;
-            (HillDistance(p.x, p.y) < kHillFence ? in : out) = mid;
+            (HillDistance(centre.x + dir.x * mid, centre.y + dir.y * mid) < kHillFence ? in : out) = mid;
         }
+        near = in;
         return centre + dir * in;
     };
     std::vector<Vector2> line{onRay(0)};
-    float angle = 0;
+    float angle = 0, step = 0.005f;
     while (angle < 2 * glm::pi<float>()) {
-        // A step that lands about kFenceStep on from the last post.
-        float step = 0.01f;
-        const Vector2 from = line.back();
-        for (int i = 0; i < 8; ++i) step *= kFenceStep / std::max(glm::length(onRay(angle + step) - from), 0.01f);
-        angle = std::min(angle + step, 2 * glm::pi<float>());
-        line.push_back(onRay(angle));
+        // A step that lands about kFenceStep on from the last post, from the last one's size.
+        const Vector2 next = onRay(std::min(angle + step, 2 * glm::pi<float>()));
+        const float got = glm::length(next - line.back());
+        if (got > kFenceStep * 1.5f) {
+            step *= kFenceStep / got;
+            continue;
+        }
+        angle += step;
+        line.push_back(next);
+        step *= kFenceStep / std::max(got, 0.1f);
     }
     Fence(t, solid, line);
 }

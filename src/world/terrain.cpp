@@ -31,9 +31,9 @@ int FieldPatch(float x, float z) {
     return static_cast<int>((static_cast<unsigned>(i) * 73856093u ^ static_cast<unsigned>(j) * 19349663u) % 7u) % 3;
 }
 
-Color ColourOf(const Vector3 (&c)[3], const Vector3& normal) {
+// A triangle's colour from its middle, its slope and how far up the hills it lies (`q`).
+Color ColourOf(const Vector3 (&c)[3], const Vector3& normal, float q) {
     const Vector3 mid = (c[0] + c[1] + c[2]) / 3.f;
-    const float q = HillDistance(mid.x, mid.z);
     if (mid.y < kWaterLevel - 0.15f) return palette::kLakeBed;
     if (kLake.Reach(mid.x, mid.z) < 1.25f && mid.y < 0.8f) return palette::kSand;
     if (normal.y < 0.74f) return palette::kRock;
@@ -43,12 +43,12 @@ Color ColourOf(const Vector3 (&c)[3], const Vector3& normal) {
     return palette::kFields[FieldPatch(mid.x, mid.z)];
 }
 
-void Face(TownMeshes& drawn, const Vector3& a, const Vector3& b, const Vector3& c) {
+void Face(TownMeshes& drawn, const Vector3& a, const Vector3& b, const Vector3& c, float q) {
     Vector3 n = glm::cross(b - a, c - a);
     const float len = glm::length(n);
     n = len > 1e-9f ? n / len : Vector3(0, 1, 0);
     const Vector3 corners[3] = {a, b, c};
-    MeshData& m = drawn.Of(ColourOf(corners, n), true);
+    MeshData& m = drawn.Of(ColourOf(corners, n, q), true);
     const uint32_t i = m.Add({a, n, {a.x / 8, a.z / 8}});
     m.Add({b, n, {b.x / 8, b.z / 8}});
     m.Add({c, n, {c.x / 8, c.z / 8}});
@@ -75,8 +75,10 @@ float HillDistance(float x, float z) {
 
 float TerrainHeight(float x, float z) {
     const float mask = FieldMask(x, z);
-    if (mask <= 0) return 0;
-    const float q = HillDistance(x, z);
+    return mask <= 0 ? 0 : HeightPast(x, z, HillDistance(x, z), mask);
+}
+
+float HeightPast(float x, float z, float q, float mask) {
     // Fields roll a little and lift towards the hills' foot.
     float h = 0.45f * std::sin(x * 0.021f) * std::sin(z * 0.017f + 0.5f) + 1.6f * Smooth(-70, 0, q);
     if (q > 0) {
@@ -94,30 +96,38 @@ TerrainMeshes BuildTerrain(const TerrainExtent& e) {
     TerrainMeshes out;
     const int nx = static_cast<int>(std::round((e.x1 - e.x0) / kTerrainCell));
     const int nz = static_cast<int>(std::round((e.z1 - e.z0) / kTerrainCell));
-    out.vertices.reserve(static_cast<size_t>((nx + 1) * (nz + 1)));
-    std::vector<float> hills(static_cast<size_t>((nx + 1) * (nz + 1)));
+    out.columns = nx + 1;
+    out.rows = nz + 1;
+    std::vector<Vector3> points;
+    std::vector<float> hills;
+    points.reserve(size_t(out.columns) * size_t(out.rows));
+    hills.reserve(points.capacity());
+    out.heights.reserve(points.capacity());
     for (int j = 0; j <= nz; ++j)
         for (int i = 0; i <= nx; ++i) {
             const float x = e.x0 + float(i) * kTerrainCell, z = e.z0 + float(j) * kTerrainCell;
-            out.vertices.push_back({x, TerrainHeight(x, z), z});
-            hills[out.vertices.size() - 1] = HillDistance(x, z);
+            const float mask = FieldMask(x, z), q = HillDistance(x, z);
+            const float y = mask <= 0 ? 0 : HeightPast(x, z, q, mask);
+            points.push_back({x, y, z});
+            hills.push_back(q);
+            // Under the ground box the grid sinks, so bodies on the town's ground touch the box alone.
+            const bool under = std::fabs(x) < kFlatHalf && std::fabs(z) < kFlatHalf;
+            out.heights.push_back(under ? -2.f : y);
         }
     const auto at = [&](int i, int j) { return j * (nx + 1) + i; };
     for (int j = 0; j < nz; ++j)
         for (int i = 0; i < nx; ++i) {
             const int a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
-            const Vector3 &pa = out.vertices[a], &pc = out.vertices[c];
-            // The flat middle is drawn as one square below and carried by the ground box.
+            const Vector3 &pa = points[a], &pc = points[c];
+            // The flat middle is drawn as one square below.
             if (pa.x >= -kFlatHalf && pc.x <= kFlatHalf && pa.z >= -kFlatHalf && pc.z <= kFlatHalf) continue;
-            // Counter-clockwise seen from above; the diagonal alternates so slopes do not all lean one way.
-            const bool flip = (i + j) % 2 != 0;
+            // Counter-clockwise seen from above; the shared edge runs a-c where i + j is odd and b-d where
+            // it is even, as the heightfield collider splits its squares.
+            const bool flip = (i + j) % 2 == 0;
             const int first[3] = {a, d, flip ? b : c}, second[3] = {flip ? b : a, flip ? d : c, flip ? c : b};
-            Face(out.drawn, out.vertices[first[0]], out.vertices[first[1]], out.vertices[first[2]]);
-            Face(out.drawn, out.vertices[second[0]], out.vertices[second[1]], out.vertices[second[2]]);
-            // Beyond the crests nothing can come: no collider there.
-            if (std::min({hills[a], hills[b], hills[c], hills[d]}) > kHillRise + kTerrainCell) continue;
-            out.triangles.insert(out.triangles.end(), std::begin(first), std::end(first));
-            out.triangles.insert(out.triangles.end(), std::begin(second), std::end(second));
+            const auto q = [&](const int (&t)[3]) { return (hills[t[0]] + hills[t[1]] + hills[t[2]]) / 3; };
+            Face(out.drawn, points[first[0]], points[first[1]], points[first[2]], q(first));
+            Face(out.drawn, points[second[0]], points[second[1]], points[second[2]], q(second));
         }
     out.drawn.Ground(-kFlatHalf, -kFlatHalf, kFlatHalf, kFlatHalf, 0, palette::kVerge);
     return out;

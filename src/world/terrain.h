@@ -4,10 +4,11 @@
 // round as the map's natural edge, and in the south a lake in a hollow
 // between them. The same on every run (no random seed, no file).
 //
-// BuildTerrain lays it as a grid of triangles: drawn meshes grouped by colour
-// (grass, fields, hillsides, rock, shore, lake bed) and the triangles a wheel
-// can reach, for the collider. The flat middle (|x|, |z| < kFlatHalf) is one
-// drawn square and no collider triangle: the ground box carries it.
+// BuildTerrain lays it as a grid of triangles, drawn meshes grouped by colour
+// (grass, fields, hillsides, rock, shore, lake bed), and the same grid's
+// heights for a heightfield collider, split into triangles the same way. The
+// flat middle (|x|, |z| < kFlatHalf) is one drawn square; the ground box
+// carries it.
 #include "platform/render/mesh_data.h"
 #include "world/town_shapes.h"
 
@@ -20,6 +21,7 @@ inline constexpr float kHillsStart = 470;    // where the hills begin, before th
 inline constexpr float kHillRise = 75;       // from a hill's foot to its crest, metres across
 inline constexpr float kHillHeight = 62;     // of the crest
 inline constexpr float kWaterLevel = -0.6f;  // the lake's surface
+inline constexpr float kHillFence = 18;      // the fence all round: this far past where the hills begin
 inline constexpr float kTerrainCell = 10;    // grid spacing; the flat middle's edges lie on its lines
 
 // The lake: an ellipse round `centre` with `radii` (x, z), its shore where the ground meets the water.
@@ -40,11 +42,15 @@ struct TerrainExtent {
 float HillDistance(float x, float z);
 // The ground's height.
 float TerrainHeight(float x, float z);
+// The same from what TerrainHeight works out first: HillDistance there and how far into the fields (0 to 1).
+float HeightPast(float x, float z, float hillDistance, float fieldMask);
 
 struct TerrainMeshes {
-    TownMeshes drawn;               // by colour
-    std::vector<Vector3> vertices;  // the grid's points, for the collider
-    std::vector<int> triangles;     // the reachable ones among its triangles, three indices each
+    TownMeshes drawn;  // by colour
+    // The collider's grid (see HeightfieldCollider): samples kTerrainCell apart from the extent's
+    // (x0, z0), row by row along z. Inside the flat middle it dips out of the ground box's way.
+    int columns = 0, rows = 0;
+    std::vector<float> heights;
 };
 
 TerrainMeshes BuildTerrain(const TerrainExtent& extent = {});

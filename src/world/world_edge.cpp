@@ -4,6 +4,7 @@
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
 #include "platform/core/transform.h"
+#include "platform/physics/heightfield_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "world/edge_plan.h"
 #include "world/world_parts.h"
@@ -22,7 +23,11 @@ void WorldEdge::Awake() {
     EdgePlan plan = PlanEdge(*network);
     Transform& here = *transform();
     LayDrawn(here, "Land ", plan.terrain.drawn);
-    LaySolidMesh(here, "Ground", std::move(plan.terrain.vertices), std::move(plan.terrain.triangles));
+    GameObject* ground = CreateGameObject("Ground");
+    ground->transform()->SetParent(&here, false);
+    const TerrainExtent extent;
+    ground->AddComponent<HeightfieldCollider>()->SetHeights(plan.terrain.columns, plan.terrain.rows, kTerrainCell,
+                                                          {extent.x0, extent.z0}, std::move(plan.terrain.heights));
     LayDrawn(here, "Country ", plan.fields.meshes);
     // Hundreds of hedges and trunks far apart: one static mesh, not a box each, keeps the broadphase small.
     LaySolidMesh(here, "Solids", SolidBoxesMesh(plan.fields.solids));

@@ -1,9 +1,9 @@
 #pragma once
 // Lays the land beyond the ring road on Awake (see edge_plan.h): the terrain
-// drawn in a few meshes by colour, with one static triangle collider for the
-// part a wheel can reach; the hedges and trees, drawn by colour, with a box
-// collider for each; the lake shore's fence with its collider; and the lake's
-// surface, drawn and not solid. It reads the road network file to keep
+// drawn in a few meshes by colour, with one static heightfield collider of the
+// same grid; the hedges and trees, drawn by colour, with one mesh collider
+// for them all; the fences round the hills' foot and along the lake's shore
+// with their collider; and the lake's surface, drawn and not solid. It reads the road network file to keep
 // hedges and trees off the roads; a file it cannot read is logged, naming the
 // file and the entry, and nothing is laid.
 #include "platform/core/component.h"

@@ -96,7 +96,7 @@ TEST_F(WorldEdge, NothingDrivesOutOfTheWorld) {
         }
         const Vector3 p = vehicle->transform()->position();
         EXPECT_GT(p.y, TerrainHeight(p.x, p.z) - 1) << "fell through the ground at " << p.x << ", " << p.z;
-        EXPECT_LT(HillDistance(p.x, p.z), kHillRise) << "went over the hills";
+        EXPECT_LT(HillDistance(p.x, p.z), kHillFence + 1) << "got past the fence at the hills' foot";
         EXPECT_GT(kLake.Reach(p.x, p.z), 1.f) << "drove into the lake";
         // And it did get out to the edge: the hills' foot, or the lake's shore.
         EXPECT_TRUE(furthest > 0 || kLake.Reach(p.x, p.z) < 1.15f) << "stopped short at " << p.x << ", " << p.z;

@@ -59,34 +59,58 @@ TEST(Terrain, HillsRiseAllRoundAndTheLakeLiesInTheSouth) {
     EXPECT_GT(kLake.centre.y + kLake.radii.y, -520.f) << "the shore comes up to the Lake Road's end";
 }
 
-// Every point a wheel can reach, up to the crests, has a collider triangle under it at the
-// terrain's height; beyond the crests and over the flat middle (the ground box) there is none.
-TEST(Terrain, TheColliderCoversTheLandUpToTheCrests) {
-    const TerrainMeshes t = BuildTerrain();
-    ASSERT_FALSE(t.triangles.empty());
-    ASSERT_EQ(t.triangles.size() % 3, 0u);
-    // A coarse bucket grid of the collider's triangles by cell, so each probe looks at a few.
+// The collider's grid holds the terrain's height at every sample out to the extent's edges, and sinks
+// below the ground box over the flat middle; the drawn triangles split each square as the heightfield
+// collider does (the shared edge from the square's lower corner where column + row is odd), so what a
+// wheel feels is what the eye sees.
+TEST(Terrain, TheColliderGridIsTheDrawnGround) {
     const TerrainExtent e;
-    const int nx = static_cast<int>((e.x1 - e.x0) / kTerrainCell);
-    std::vector<int> covered(static_cast<size_t>(nx * static_cast<int>((e.z1 - e.z0) / kTerrainCell)), 0);
-    for (size_t i = 0; i < t.triangles.size(); i += 3) {
-        Vector3 mid(0.f);
-        for (int k = 0; k < 3; ++k) mid += t.vertices[static_cast<size_t>(t.triangles[i + k])];
-        mid /= 3.f;
-        const int cx = static_cast<int>((mid.x - e.x0) / kTerrainCell), cz = static_cast<int>((mid.z - e.z0) / kTerrainCell);
-        ++covered[static_cast<size_t>(cz * nx + cx)];
-    }
-    for (float z = e.z0 + 6; z < e.z1; z += kTerrainCell)
-        for (float x = e.x0 + 6; x < e.x1; x += kTerrainCell) {
-            const int cx = static_cast<int>((x - e.x0) / kTerrainCell), cz = static_cast<int>((z - e.z0) / kTerrainCell);
-            const int n = covered[static_cast<size_t>(cz * nx + cx)];
-            const bool middle = std::fabs(x) < kFlatHalf && std::fabs(z) < kFlatHalf;
-            if (middle) {
-                EXPECT_EQ(n, 0) << x << ", " << z;
-            } else if (HillDistance(x, z) < kHillRise) {
-                EXPECT_EQ(n, 2) << x << ", " << z;
-            }
+    const TerrainMeshes t = BuildTerrain(e);
+    ASSERT_EQ(t.heights.size(), size_t(t.columns) * size_t(t.rows));
+    EXPECT_NEAR(e.x0 + float(t.columns - 1) * kTerrainCell, e.x1, 1e-3f);
+    EXPECT_NEAR(e.z0 + float(t.rows - 1) * kTerrainCell, e.z1, 1e-3f);
+    const auto sample = [&](int i, int j) { return t.heights[size_t(j * t.columns + i)]; };
+    for (int j = 0; j < t.rows; ++j)
+        for (int i = 0; i < t.columns; ++i) {
+            const float x = e.x0 + float(i) * kTerrainCell, z = e.z0 + float(j) * kTerrainCell;
+            if (std::fabs(x) < kFlatHalf && std::fabs(z) < kFlatHalf)
+                ASSERT_LT(sample(i, j), -1.f) << x << ", " << z;
+            else
+                ASSERT_FLOAT_EQ(sample(i, j), TerrainHeight(x, z)) << x << ", " << z;
         }
+    // The drawn height at points inside squares of both kinds, up the hills where the two splits differ.
+    MeshData all;
+    for (const auto& [key, g] : t.drawn.groups()) {
+        const uint32_t base = static_cast<uint32_t>(all.vertices.size());
+        all.vertices.insert(all.vertices.end(), g.mesh.vertices.begin(), g.mesh.vertices.end());
+        for (uint32_t k : g.mesh.indices) all.indices.push_back(base + k);
+    }
+    int probes = 0;
+    for (float x = 452; x < 560; x += 7.3f)
+        for (float z = -20; z < 40; z += 6.1f) {
+            const float u = (x - e.x0) / kTerrainCell, v = (z - e.z0) / kTerrainCell;
+            const int i = int(u), j = int(v);
+            const float s = u - float(i), w = v - float(j);
+            const float a = sample(i, j), b = sample(i + 1, j), c = sample(i + 1, j + 1), d = sample(i, j + 1);
+            const float expected = (i + j) % 2 != 0
+                                       ? (s >= w ? a + (b - a) * s + (c - b) * w : a + (c - d) * s + (d - a) * w)
+                                       : (s + w <= 1 ? a + (b - a) * s + (d - a) * w
+                                                     : c + (d - c) * (1 - s) + (b - c) * (1 - w));
+            float drawn = -1e9f;
+            for (size_t k = 0; k + 2 < all.indices.size(); k += 3) {
+                const Vector3 p = all.vertices[all.indices[k]].position, q = all.vertices[all.indices[k + 1]].position,
+                              r = all.vertices[all.indices[k + 2]].position;
+                const float det = (q.z - r.z) * (p.x - r.x) + (r.x - q.x) * (p.z - r.z);
+                if (std::fabs(det) < 1e-9f) continue;
+                const float l1 = ((q.z - r.z) * (x - r.x) + (r.x - q.x) * (z - r.z)) / det;
+                const float l2 = ((r.z - p.z) * (x - r.x) + (p.x - r.x) * (z - r.z)) / det;
+                if (l1 < -1e-5f || l2 < -1e-5f || l1 + l2 > 1 + 1e-5f) continue;
+                drawn = std::max(drawn, l1 * p.y + l2 * q.y + (1 - l1 - l2) * r.y);
+            }
+            EXPECT_NEAR(drawn, expected, 1e-3f) << x << ", " << z;
+            ++probes;
+        }
+    EXPECT_GT(probes, 100);
 }
 
 namespace {
