@@ -15,9 +15,9 @@ constexpr float kFenceReach = 1.06f;  // the fence's line round the lake, just a
 constexpr float kFenceStep = 4;    // metres between posts
 constexpr float kFenceHeight = 1.25f;
 
-// The patchwork's field edges: lines of x and of z every field's width and depth (as the terrain colours
-// them), each edge between two crossings a hedge, a line of trees or open.
-constexpr float kFieldX = 84, kFieldZ = 66, kPatchOrigin = -1000;
+// The patchwork's field edges (as the terrain colours the fields), each edge between two crossings a hedge,
+// a line of trees or open.
+constexpr float kFieldX = kFieldWidth, kFieldZ = kFieldDepth, kPatchOrigin = kFieldOrigin;
 
 // Open country: beyond the fields' verges, before the hills, away from the shore.
 bool InFields(float x, float z) {
@@ -33,7 +33,7 @@ float LowestGround(float x0, float z0, float x1, float z1) {
 
 void FieldEdge(TownBuilder& t, TownRandom& rng, Vector2 from, Vector2 to) {
     const float kind = rng.Range(0, 1);
-    if (kind > 0.75f) return;  // open: a gate or a wire nobody sees
+    if (kind > 0.75f) return;  // open: a gap in the hedgerows
     const float length = glm::length(to - from);
     const Vector2 dir = (to - from) / length;
     if (kind > 0.5f) {
@@ -98,7 +98,7 @@ void Fence(TownBuilder& t, MeshData& solid, const std::vector<Vector2>& line) {
             for (float at : {0.5f, 1.0f}) {
                 const Vector3 a = last + Vector3(0, at, 0), b = post + Vector3(0, at, 0), up(0, 0.14f, 0);
                 wood.Quad(a, b, b + up, a + up);
-                wood.Quad(a + up, b + up, b, a);
+                wood.Quad(a + up, b + up, b, a);  // the back face
             }
             solid.Quad(last - Vector3(0, 0.5f, 0), post - Vector3(0, 0.5f, 0), post + Vector3(0, kFenceHeight, 0),
                        last + Vector3(0, kFenceHeight, 0));

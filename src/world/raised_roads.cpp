@@ -22,21 +22,8 @@ Vector3 RightOf(const Vector3& along) {
 
 // A quad both ways round, so it draws from either side and stops what comes from either side.
 void TwoSided(MeshData& m, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d) {
-    Vector3 n = glm::cross(b - a, c - a);
-    n = glm::length(n) > 1e-9f ? glm::normalize(n) : Vector3(0, 1, 0);
-    for (const Vector3& facing : {n, -n}) {
-        const uint32_t i = m.Add({a, facing, {0, 0}});
-        m.Add({b, facing, {1, 0}});
-        m.Add({c, facing, {1, 1}});
-        m.Add({d, facing, {0, 1}});
-        if (facing == n) {
-            m.Triangle(i, i + 1, i + 2);
-            m.Triangle(i, i + 2, i + 3);
-        } else {
-            m.Triangle(i, i + 2, i + 1);
-            m.Triangle(i, i + 3, i + 2);
-        }
-    }
+    m.Quad(a, b, c, d);
+    m.Quad(d, c, b, a);
 }
 
 // What one raised segment adds: drawn parts by colour, and the same shapes in the collider.

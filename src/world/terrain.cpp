@@ -27,7 +27,8 @@ float FieldMask(float x, float z) {
 
 // Which patch of the patchwork a field point belongs to: a stable pick among the field colours.
 int FieldPatch(float x, float z) {
-    const int i = static_cast<int>(std::floor((x + 1000) / 84)), j = static_cast<int>(std::floor((z + 1000) / 66));
+    const int i = static_cast<int>(std::floor((x - kFieldOrigin) / kFieldWidth));
+    const int j = static_cast<int>(std::floor((z - kFieldOrigin) / kFieldDepth));
     return static_cast<int>((static_cast<unsigned>(i) * 73856093u ^ static_cast<unsigned>(j) * 19349663u) % 7u) % 3;
 }
 

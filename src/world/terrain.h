@@ -24,6 +24,9 @@ inline constexpr float kWaterLevel = -0.6f;  // the lake's surface
 inline constexpr float kHillFence = 18;      // the fence all round: this far past where the hills begin
 inline constexpr float kTerrainCell = 10;    // grid spacing; the flat middle's edges lie on its lines
 
+// The patchwork of fields: kFieldWidth along x by kFieldDepth along z, counted from kFieldOrigin on both axes.
+inline constexpr float kFieldWidth = 84, kFieldDepth = 66, kFieldOrigin = -1000;
+
 // The lake: an ellipse round `centre` with `radii` (x, z), its shore where the ground meets the water.
 struct Lake {
     Vector2 centre{0, -610};
