@@ -58,18 +58,9 @@ void Wall(MeshData& m, Vector3 p, Vector3 q, float at, float low, float high, bo
     }
 }
 
-struct Cut {
-    Vector3 start, end;  // the segment's asphalt between its junctions, heights included
-};
+using Cut = RoadCut;
 
-Cut CutOf(const RoadNetwork& roads, size_t s) {
-    const RoadSegment& seg = roads.segments()[s];
-    const Vector3 a = roads.nodes()[seg.from].position, b = roads.nodes()[seg.to].position;
-    const float length = std::max(glm::length(Flat(b - a)), 1e-3f);
-    const float ra = std::min(JunctionReach(roads, seg.from), length / 2);
-    const float rb = std::min(JunctionReach(roads, seg.to), length / 2);
-    return {a + (b - a) * (ra / length), b - (b - a) * (rb / length)};
-}
+Cut CutOf(const RoadNetwork& roads, size_t s) { return SegmentCut(roads, s); }
 
 // The cut end of segment `s` at `node`: its two corners, left then right seen from the node.
 void EndCorners(const RoadNetwork& roads, size_t s, size_t node, std::vector<Vector3>& out) {
@@ -254,6 +245,19 @@ void Island(MeshData& m, const RoadNode& n) {
 }
 
 }  // namespace
+
+RoadCut SegmentCut(const RoadNetwork& roads, size_t s) {
+    const RoadSegment& seg = roads.segments()[s];
+    const Vector3 a = roads.nodes()[seg.from].position, b = roads.nodes()[seg.to].position;
+    const float length = std::max(glm::length(Flat(b - a)), 1e-3f);
+    const float ra = std::min(JunctionReach(roads, seg.from), length / 2);
+    const float rb = std::min(JunctionReach(roads, seg.to), length / 2);
+    RoadCut cut{a + (b - a) * (ra / length), b - (b - a) * (rb / length)};
+    // A junction is flat at its node's height: a ramp begins where the junction ends, with no step.
+    cut.start.y = a.y;
+    cut.end.y = b.y;
+    return cut;
+}
 
 float JunctionReach(const RoadNetwork& roads, size_t node) {
     const auto& at = roads.SegmentsAt(node);

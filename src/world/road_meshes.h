@@ -27,6 +27,12 @@ struct RoadMeshes {
     MeshData islands;    // a roundabout's raised middle, kerbed, at kerb height
 };
 
+// A segment's asphalt between its junctions, each end at its node's height.
+struct RoadCut {
+    Vector3 start, end;
+};
+RoadCut SegmentCut(const RoadNetwork& roads, size_t segment);
+
 // How far from its node a segment's asphalt starts: the junction's reach.
 float JunctionReach(const RoadNetwork& roads, size_t node);
 

@@ -28,8 +28,8 @@ struct Facade {
 };
 void FaceWindows(TownMeshes& m, const Box& b, Facing f, const Facade& facade, bool door, float doorAt);
 
-// A tree with its trunk's collider; nothing when it would stand on a road.
-void Tree(TownBuilder& t, float x, float z, float height, int leaves);
+// A tree standing at height `base`, with its trunk's collider; nothing when it would stand on a road.
+void Tree(TownBuilder& t, float x, float z, float height, int leaves, float base = 0);
 // The districts round the yards: the hospital, the freight yard, the building site, the depot.
 void DistrictSetPieces(TownBuilder& t);
 // Lamps, benches, bins and traffic-light poles along the pavements.

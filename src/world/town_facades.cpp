@@ -58,16 +58,17 @@ void FaceWindows(TownMeshes& m, const Box& b, Facing f, const Facade& facade, bo
     }
 }
 
-void Tree(TownBuilder& t, float x, float z, float height, int leaves) {
-    const Box trunk{{x - 0.25f, 0, z - 0.25f}, {x + 0.25f, height * 0.45f, z + 0.25f}};
+void Tree(TownBuilder& t, float x, float z, float height, int leaves, float base) {
+    const Box trunk{{x - 0.25f, base, z - 0.25f}, {x + 0.25f, base + height * 0.45f, z + 0.25f}};
     if (!t.Solid(SolidKind::Tree, "tree", trunk)) return;
     TownMeshes& m = t.meshes();
     m.Block(trunk, palette::kTrunk, 0.08f);
     const Color green = palette::kLeaves[leaves % 3];
     const float w = height * 0.5f;
-    m.Block({{x - w / 2, height * 0.35f, z - w / 2}, {x + w / 2, height * 0.75f, z + w / 2}}, green, w * 0.3f);
+    m.Block({{x - w / 2, base + height * 0.35f, z - w / 2}, {x + w / 2, base + height * 0.75f, z + w / 2}}, green,
+            w * 0.3f);
     const float v = w * 0.62f;
-    m.Block({{x - v / 2, height * 0.75f, z - v / 2}, {x + v / 2, height, z + v / 2}}, green, v * 0.3f);
+    m.Block({{x - v / 2, base + height * 0.75f, z - v / 2}, {x + v / 2, base + height, z + v / 2}}, green, v * 0.3f);
 }
 
 }  // namespace wt

@@ -33,5 +33,15 @@ inline constexpr Color kSignalGreen{0.15f, 0.85f, 0.35f, 1};
 inline constexpr Color kContainers[] = {{0.2f, 0.42f, 0.7f, 1}, {0.8f, 0.3f, 0.2f, 1}, {0.25f, 0.6f, 0.4f, 1},
                                         {0.9f, 0.62f, 0.18f, 1}, {0.55f, 0.55f, 0.58f, 1}};
 inline constexpr Color kHazard{0.95f, 0.75f, 0.15f, 1};
+// The land beyond the ring: verges, a patchwork of fields, hillsides, rock, the shore.
+inline constexpr Color kVerge{0.49f, 0.67f, 0.35f, 1};
+inline constexpr Color kFields[] = {{0.56f, 0.72f, 0.34f, 1}, {0.4f, 0.6f, 0.3f, 1}, {0.86f, 0.77f, 0.45f, 1}};
+inline constexpr Color kHillside{0.36f, 0.55f, 0.3f, 1};
+inline constexpr Color kHilltop{0.45f, 0.6f, 0.36f, 1};
+inline constexpr Color kRock{0.56f, 0.53f, 0.47f, 1};
+inline constexpr Color kSand{0.87f, 0.8f, 0.6f, 1};
+inline constexpr Color kLakeBed{0.45f, 0.5f, 0.42f, 1};
+inline constexpr Color kLake{0.27f, 0.55f, 0.72f, 0.85f};
+inline constexpr Color kFenceWood{0.62f, 0.47f, 0.32f, 1};
 
 }  // namespace wt::palette

@@ -367,8 +367,16 @@ bool OnRoadsOrYards(const RoadNetwork& roads, const Box& box) {
         if (std::fabs(glm::dot(off, r)) >= hw + half.x * std::fabs(r.x) + half.y * std::fabs(r.y)) continue;
         return true;
     }
-    for (size_t n = 0; n < roads.nodes().size(); ++n)
+    for (size_t n = 0; n < roads.nodes().size(); ++n) {
+        // A junction's outline lies within three reaches of its node (a bend's outer corner) and a road's
+        // half width: far boxes need not work it out.
+        const float reach = JunctionReach(roads, n);
+        if (reach <= 0) continue;
+        const Vector3 at = roads.nodes()[n].position;
+        const float bound = 3 * reach + 10;
+        if (std::fabs(at.x - c.x) > half.x + bound || std::fabs(at.z - c.y) > half.y + bound) continue;
         if (BoxMeetsPolygon(lo, hi, JunctionOutline(roads, n))) return true;
+    }
     return false;
 }
 

@@ -42,6 +42,18 @@ Vector3 FacingNormal(Facing f) {
     return {0, 0, 1};
 }
 
+void Bar(MeshData& m, const Vector3& p, const Vector3& q, float width, float sink, float height) {
+    Vector3 across(q.z - p.z, 0, p.x - q.x);
+    across = glm::length(across) > 1e-6f ? glm::normalize(across) : Vector3(1, 0, 0);
+    const Vector3 r = across * (width / 2), up(0, height, 0), down(0, -sink, 0);
+    const Vector3 along = glm::length(q - p) > 1e-6f ? glm::normalize(q - p) : Vector3(0, 0, 1);
+    FacingQuad(m, p - r + down, q - r + down, q - r + up, p - r + up, -across);
+    FacingQuad(m, p + r + down, q + r + down, q + r + up, p + r + up, across);
+    FacingQuad(m, p - r + up, q - r + up, q + r + up, p + r + up, {0, 1, 0});
+    FacingQuad(m, p - r + down, p + r + down, p + r + up, p - r + up, -along);
+    FacingQuad(m, q - r + down, q + r + down, q + r + up, q - r + up, along);
+}
+
 uint64_t TownRandom::Next() {
     uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

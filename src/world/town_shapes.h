@@ -51,6 +51,10 @@ private:
     std::map<uint32_t, Group> groups_;
 };
 
+// A bar from p to q (the middle of its underside, in any direction, level or sloping), `width` across,
+// from `sink` below them to `height` above: four sides and the ends, faces out, no bottom.
+void Bar(MeshData& m, const Vector3& p, const Vector3& q, float width, float sink, float height);
+
 // A small deterministic random source: the same seed gives the same town on every machine.
 class TownRandom {
 public:

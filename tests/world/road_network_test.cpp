@@ -50,8 +50,8 @@ TEST(RoadNetwork, TheShippedRoadsAreOneConnectedNetworkWithEverythingTheLevelsNe
         roundabouts += roads.nodes()[i].junction == JunctionKind::Roundabout ? 1 : 0;
     }
     EXPECT_EQ(roundabouts, 1);
-    // The yards open from road ends: depot, freight yard, building site and hospital.
-    ASSERT_EQ(roads.areas().size(), 4u);
+    // The yards open from road ends: depot, freight yard, building site, hospital and the lakeside car park.
+    ASSERT_EQ(roads.areas().size(), 5u);
     for (const RoadArea& a : roads.areas()) EXPECT_EQ(roads.nodes()[a.node].junction, JunctionKind::End) << a.id;
     EXPECT_GE(bridges, 1) << "a flyover over the ring road";
 }

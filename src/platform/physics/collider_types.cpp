@@ -1,7 +1,10 @@
-// Scene fields of the four collider shapes.
+// Scene fields of the collider shapes.
+#include <algorithm>
+
 #include "platform/core/reflection.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
+#include "platform/physics/heightfield_collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/sphere_collider.h"
 
@@ -31,6 +34,35 @@ void MeshCollider::SetMesh(std::vector<Vector3> newVertices, std::vector<int> ne
     vertices = std::move(newVertices);
     triangles = std::move(newTriangles);
     ++revision_;
+}
+
+void HeightfieldCollider::Describe(TypeInfo<HeightfieldCollider>& t) {
+    t.Base<Collider>()
+        .Field("columns", &HeightfieldCollider::columns)
+        .Field("rows", &HeightfieldCollider::rows)
+        .Field("spacing", &HeightfieldCollider::spacing)
+        .Field("corner", &HeightfieldCollider::corner)
+        .Field("heights", &HeightfieldCollider::heights);
+}
+
+void HeightfieldCollider::SetHeights(int newColumns, int newRows, float newSpacing, Vector2 newCorner,
+                                     std::vector<float> newHeights) {
+    columns = newColumns;
+    rows = newRows;
+    spacing = newSpacing;
+    corner = newCorner;
+    heights = std::move(newHeights);
+    ++revision_;
+}
+
+Vector3 HeightfieldCollider::Middle() const {
+    float low = 0, high = 0;
+    if (!heights.empty()) {
+        const auto [lo, hi] = std::minmax_element(heights.begin(), heights.end());
+        low = *lo, high = *hi;
+    }
+    return {corner.x + float(std::max(columns - 1, 0)) * spacing / 2, (low + high) / 2,
+            corner.y + float(std::max(rows - 1, 0)) * spacing / 2};
 }
 
 }  // namespace wt

@@ -4,6 +4,7 @@
 #include "platform/core/register_types.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
+#include "platform/physics/heightfield_collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/six_dof_joint.h"
@@ -19,6 +20,7 @@ void RegisterPhysicsTypes() {
     RegisterType<SphereCollider>("SphereCollider");
     RegisterType<CapsuleCollider>("CapsuleCollider");
     RegisterType<MeshCollider>("MeshCollider");
+    RegisterType<HeightfieldCollider>("HeightfieldCollider");
     RegisterType<SixDofJoint>("SixDofJoint");
 }
 

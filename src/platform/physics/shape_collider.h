@@ -1,5 +1,5 @@
 #pragma once
-// What the four collider shapes share: they join the physics world while
+// What the collider shapes share: they join the physics world while
 // enabled and active, either as part of the nearest rigid body among their
 // object and its parents, or as static geometry when there is none.
 #include "platform/core/collider.h"
@@ -10,7 +10,7 @@ class PhysicsWorld;
 class Rigidbody;
 struct ColliderRecord;
 
-enum class ShapeKind { Box, Sphere, Capsule, Mesh };
+enum class ShapeKind { Box, Sphere, Capsule, Mesh, Heightfield };
 
 class ShapeCollider : public Collider {
 public:

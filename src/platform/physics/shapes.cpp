@@ -43,6 +43,25 @@ ShapeData MakeMesh(const MeshCollider& m, const Vector3& scale) {
     return out;
 }
 
+ShapeData MakeHeightfield(const HeightfieldCollider& h, const Vector3& scale) {
+    ShapeData out;
+    const std::string where = h.gameObject() ? h.gameObject()->Path() : "?";
+    if (h.columns < 2 || h.rows < 2 || h.heights.size() != size_t(h.columns) * size_t(h.rows) || !(h.spacing > 0)) {
+        Log::Warning("HeightfieldCollider on {}: {} heights for a grid of {} by {} at spacing {}; it does not collide",
+                     where, h.heights.size(), h.columns, h.rows, h.spacing);
+        return out;
+    }
+    out.heights = h.heights;
+    const auto [lo, hi] = std::minmax_element(out.heights.begin(), out.heights.end());
+    auto shape = std::make_unique<btHeightfieldTerrainShape>(h.columns, h.rows, out.heights.data(), 1.f, *lo, *hi, 1,
+                                                             PHY_FLOAT, false);
+    // The chequerboard of shared edges the component promises.
+    shape->setUseDiamondSubdivision(true);
+    shape->setLocalScaling(ToBt(Vector3(h.spacing, 1, h.spacing) * glm::abs(scale)));
+    out.shape = std::move(shape);
+    return out;
+}
+
 }  // namespace
 
 ShapeData MakeShape(const ShapeCollider& c, const ShapeParams& p) {
@@ -75,6 +94,8 @@ ShapeData MakeShape(const ShapeCollider& c, const ShapeParams& p) {
         }
         case ShapeKind::Mesh:
             return MakeMesh(static_cast<const MeshCollider&>(c), p.scale);
+        case ShapeKind::Heightfield:
+            return MakeHeightfield(static_cast<const HeightfieldCollider&>(c), p.scale);
     }
     return out;
 }

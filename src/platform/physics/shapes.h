@@ -4,12 +4,15 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/bullet.h"
 #include "platform/physics/capsule_collider.h"
+#include "platform/physics/heightfield_collider.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/shape_collider.h"
 #include "platform/physics/sphere_collider.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace wt {
 
@@ -52,6 +55,14 @@ inline ShapeParams ParamsOf(const ShapeCollider& c, const Vector3& scale) {
             p.revision = m.revision();
             break;
         }
+        case ShapeKind::Heightfield: {
+            auto& h = static_cast<const HeightfieldCollider&>(c);
+            p.size = Vector3(h.spacing, 1, h.spacing);
+            p.vertexCount = h.heights.size();
+            p.triangleCount = static_cast<size_t>(std::max(h.columns, 0)) * static_cast<size_t>(std::max(h.rows, 0));
+            p.revision = h.revision();
+            break;
+        }
     }
     return p;
 }
@@ -65,6 +76,8 @@ inline Vector3 CenterOf(const ShapeCollider& c) {
             return static_cast<const SphereCollider&>(c).center;
         case ShapeKind::Capsule:
             return static_cast<const CapsuleCollider&>(c).center;
+        case ShapeKind::Heightfield:
+            return static_cast<const HeightfieldCollider&>(c).Middle();
         case ShapeKind::Mesh:
             break;
     }
@@ -73,6 +86,7 @@ inline Vector3 CenterOf(const ShapeCollider& c) {
 
 struct ShapeData {
     std::unique_ptr<btTriangleMesh> mesh;     // the triangles a mesh shape points into
+    std::vector<float> heights;               // the grid a heightfield shape points into
     std::unique_ptr<btCollisionShape> shape;  // null when nothing can be built; goes before its mesh
 };
 

@@ -156,9 +156,11 @@ void PhysicsWorld::RebuildShape(BodyRecord& b) {
         RemoveObject(*c);
         c->dirty = false;
         c->childIndex = -1;
-        if (c->params.kind == ShapeKind::Mesh) {
+        if (c->params.kind == ShapeKind::Mesh || c->params.kind == ShapeKind::Heightfield) {
             if (!c->warned)
-                Log::Warning("MeshCollider on {} is under a Rigidbody; meshes only work as static geometry or triggers",
+                Log::Warning("{} on {} is under a Rigidbody; meshes and heightfields only work as static geometry or "
+                             "triggers",
+                             c->params.kind == ShapeKind::Mesh ? "MeshCollider" : "HeightfieldCollider",
                              c->collider->gameObject()->Path());
             c->warned = true;
             continue;
