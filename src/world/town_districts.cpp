@@ -53,12 +53,14 @@ void TownDistricts::Awake() {
         box->center = s.box.centre();
         box->size = s.box.size();
     }
-    // The kerbs' faces and the pavements' tops, as the roads draw them.
-    const MeshData pavements = BuildPavements(network);
+    // The kerbs' faces and the pavements' tops, as the roads draw them, and the roundabouts' kerbed islands.
     std::vector<Vector3> vertices;
-    vertices.reserve(pavements.vertices.size());
-    for (const Vertex& v : pavements.vertices) vertices.push_back(v.position);
-    std::vector<int> triangles(pavements.indices.begin(), pavements.indices.end());
+    std::vector<int> triangles;
+    for (const MeshData& kerbed : {BuildPavements(network), BuildIslands(network)}) {
+        const int first = static_cast<int>(vertices.size());
+        for (const Vertex& v : kerbed.vertices) vertices.push_back(v.position);
+        for (const uint32_t i : kerbed.indices) triangles.push_back(first + static_cast<int>(i));
+    }
     if (!triangles.empty())
         child("Kerbs")->AddComponent<MeshCollider>()->SetMesh(std::move(vertices), std::move(triangles));
     built_ = true;

@@ -406,6 +406,7 @@ TownPlan PlanTown(const RoadNetwork& roads) {
     }
     DistrictSetPieces(t);
     StreetFurniture(t);
+    RoundaboutIslands(t);
     return plan;
 }
 
