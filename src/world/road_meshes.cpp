@@ -291,6 +291,13 @@ MeshData BuildPavements(const RoadNetwork& roads) {
     return m;
 }
 
+MeshData BuildIslands(const RoadNetwork& roads) {
+    MeshData m;
+    for (const RoadNode& n : roads.nodes())
+        if (n.junction == JunctionKind::Roundabout) Island(m, n);
+    return m;
+}
+
 RoadMeshes BuildRoadMeshes(const RoadNetwork& roads) {
     RoadMeshes out;
     out.pavements = BuildPavements(roads);
@@ -309,8 +316,7 @@ RoadMeshes BuildRoadMeshes(const RoadNetwork& roads) {
     }
     for (size_t n = 0; n < roads.nodes().size(); ++n) Junction(out.asphalt, roads, n);
     for (const RoadPlace& p : roads.places()) Place(out, roads, p);
-    for (const RoadNode& n : roads.nodes())
-        if (n.junction == JunctionKind::Roundabout) Island(out.islands, n);
+    out.islands = BuildIslands(roads);
     for (const RoadArea& a : roads.areas()) {
         const Vector3 half(a.size.x / 2, 0, a.size.y / 2), down(0, -kYardDrop, 0);
         const Vector3 c = a.centre + down;

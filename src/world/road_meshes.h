@@ -43,6 +43,8 @@ std::vector<Vector2> JunctionOutline(const RoadNetwork& roads, size_t node);
 RoadMeshes BuildRoadMeshes(const RoadNetwork& roads);
 // The kerbs and pavements alone (as in BuildRoadMeshes), for what must feel them.
 MeshData BuildPavements(const RoadNetwork& roads);
+// The roundabouts' islands alone (as in BuildRoadMeshes): their kerbs are felt as the pavements' are.
+MeshData BuildIslands(const RoadNetwork& roads);
 
 // Whether a point seen from above lies on a triangle of the mesh (for checks).
 bool CoversFromAbove(const MeshData& mesh, float x, float z);

@@ -34,5 +34,7 @@ void Tree(TownBuilder& t, float x, float z, float height, int leaves, float base
 void DistrictSetPieces(TownBuilder& t);
 // Lamps, benches, bins and traffic-light poles along the pavements.
 void StreetFurniture(TownBuilder& t);
+// A planter with a column in the middle of every roundabout's island, walled so no vehicle drives over it.
+void RoundaboutIslands(TownBuilder& t);
 
 }  // namespace wt

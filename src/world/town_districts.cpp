@@ -1,6 +1,7 @@
 #include "world/town_districts.h"
 
 #include "platform/core/reflection.h"
+#include "platform/render/mesh_cells.h"
 #include "world/cells.h"
 #include "world/road_meshes.h"
 #include "world/town_plan.h"
@@ -23,8 +24,10 @@ void TownDistricts::Awake() {
     // Far blocks leave out their windows, doors, shop fronts and paint.
     LayDrawn(*transform(), "Town ", plan.meshes, kWorldCellSize, kDetailDistance);
     LaySolidBoxes(*transform(), plan.solids);
-    // The kerbs' faces and the pavements' tops, as the roads draw them.
-    LaySolidMesh(*transform(), "Kerbs", BuildPavements(*network));
+    // The kerbs' faces and the pavements' tops, as the roads draw them, and the roundabouts' kerbed islands.
+    MeshData kerbed = BuildPavements(*network);
+    Append(kerbed, BuildIslands(*network));
+    LaySolidMesh(*transform(), "Kerbs", kerbed);
     built_ = true;
 }
 

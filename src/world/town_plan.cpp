@@ -414,6 +414,7 @@ TownPlan PlanTown(const RoadNetwork& roads) {
     }
     DistrictSetPieces(t);
     StreetFurniture(t);
+    RoundaboutIslands(t);
     return plan;
 }
 

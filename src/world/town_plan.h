@@ -2,8 +2,9 @@
 // The solid town round the roads, worked out from the road network alone and
 // the same on every run: buildings lining every block (the squares closed in
 // by streets on all four sides), a park and the fire station among them, the
-// districts' set pieces round the paved yards, and street furniture on the
-// pavements. Nothing solid stands on a road, its pavements or a yard.
+// districts' set pieces round the paved yards, street furniture on the
+// pavements and a planter on every roundabout's island. Nothing solid stands
+// on a road, its pavements or a yard.
 #include "world/road_network.h"
 #include "world/town_shapes.h"
 

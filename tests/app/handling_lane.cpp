@@ -67,12 +67,19 @@ std::string LaneScene(const std::string& prefab, const std::string& trailer, con
     return s.str();
 }
 
+// The running test, so that lanes of tests that CTest runs side by side never share a folder.
+std::string TestName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return info ? std::string(info->test_suite_name()) + "." + info->name() : std::string();
+}
+
 }  // namespace
 
 HandlingLane::HandlingLane(const std::string& prefab, const std::string& trailer, const std::string& extra) {
     Log::SetStderrEnabled(false);
     dir_ = std::filesystem::temp_directory_path() /
-           ("wt-lane-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + prefab);
+           ("wt-lane-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + prefab + "-" +
+            std::to_string(std::hash<std::string>{}(TestName() + trailer + extra)));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     std::ofstream(dir_ / "lane.json") << LaneScene(prefab, trailer, extra);

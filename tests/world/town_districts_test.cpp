@@ -13,11 +13,13 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/register_types.h"
 #include "world/register_types.h"
+#include "world/road_meshes.h"
 #include "world/road_network.h"
 #include "world/town_plan.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +115,43 @@ TEST_F(TownDistrictsTest, EveryBuildingHasItsColliderAndTheTownDrawsByCell) {
     EXPECT_GE(casting, 20u);
     EXPECT_GE(details, 10u);
     EXPECT_LE(casting + details, 250u);
+}
+
+// The roundabout's island is solid: a box collider of the town stands over its middle, and the kerb collider
+// carries the island's kerb and its raised green, so a wheel meets the step before the planter's wall.
+TEST_F(TownDistrictsTest, TheRoundaboutIslandHasItsKerbAndASolidMiddle) {
+    Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
+    ASSERT_TRUE(Build("world/roads.json")->built());
+    const GameObject* solids = FindByPath("Town/Solids");
+    ASSERT_NE(solids, nullptr);
+    const auto holds = [](const BoxCollider& b, Vector3 p) {
+        return glm::all(glm::lessThanEqual(glm::abs(p - b.center), b.size * 0.5f));
+    };
+    int middles = 0;
+    for (const auto& c : solids->components())
+        if (auto* b = dynamic_cast<const BoxCollider*>(c.get()); b && holds(*b, {0, 0.5f, 0}) && holds(*b, {0, 0.2f, 0}))
+            ++middles;
+    EXPECT_EQ(middles, 1);
+    const GameObject* kerbs = FindByPath("Town/Kerbs");
+    ASSERT_NE(kerbs, nullptr);
+    const auto* kerb = kerbs->GetComponent<MeshCollider>();
+    ASSERT_NE(kerb, nullptr);
+    MeshData mesh;
+    for (const Vector3& v : kerb->vertices) mesh.Add({v});
+    for (const int i : kerb->triangles) mesh.indices.push_back(static_cast<uint32_t>(i));
+    // The green between the planter and the kerb, all round, and nothing out on the ring of asphalt.
+    for (const Vector2 p : {Vector2(12, 0), Vector2(0, 12), Vector2(-12, 0), Vector2(0, -12), Vector2(10, 10)})
+        EXPECT_TRUE(CoversFromAbove(mesh, p.x, p.y)) << p.x << ", " << p.y;
+    EXPECT_FALSE(CoversFromAbove(mesh, 18, 0));
+    // The kerb's face: upright triangles on the island's edge.
+    size_t face = 0;
+    for (size_t i = 0; i + 2 < kerb->triangles.size(); i += 3) {
+        const Vector3 a = kerb->vertices[kerb->triangles[i]], b = kerb->vertices[kerb->triangles[i + 1]],
+                      c = kerb->vertices[kerb->triangles[i + 2]];
+        const auto rim = [](Vector3 v) { return std::fabs(glm::length(Vector2(v.x, v.z)) - 16) < 0.05f; };
+        if (rim(a) && rim(b) && rim(c) && std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}) > 0.1f) ++face;
+    }
+    EXPECT_GE(face, 32u);
 }
 
 // A damaged file builds nothing and says which file and which entry.

@@ -63,7 +63,9 @@ std::vector<Fixture> Networks() {
 
 // Whether any point of the box's ground, tried every half metre, lies on a drawn road, pavement or yard,
 // or within a pavement's width of a road's edge where no pavement is drawn (yards' roads, the ring).
-std::string Trespass(const RoadNetwork& roads, const std::vector<const MeshData*>& drawn, const Box& box) {
+// A roundabout's island is no road, though the junction's asphalt runs on under it.
+std::string Trespass(const RoadNetwork& roads, const std::vector<const MeshData*>& drawn, const MeshData& islands,
+                     const Box& box) {
     std::vector<std::array<Vector3, 3>> near;
     for (const MeshData* mesh : drawn)
         for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
@@ -77,6 +79,7 @@ std::string Trespass(const RoadNetwork& roads, const std::vector<const MeshData*
     const float e = 0.02f;
     for (float x = box.min.x + e; x <= box.max.x - e + 1e-4f; x += std::max(0.05f, std::min(0.5f, box.size().x - 2 * e))) {
         for (float z = box.min.z + e; z <= box.max.z - e + 1e-4f; z += std::max(0.05f, std::min(0.5f, box.size().z - 2 * e))) {
+            if (CoversFromAbove(islands, x, z)) continue;
             for (const auto& t : near) {
                 MeshData one;
                 for (const Vector3& v : t) one.indices.push_back(one.Add({v}));
@@ -106,7 +109,7 @@ TEST(TownPlan, NothingSolidStandsOnTheRoadsThePavementsOrTheYards) {
         size_t buildings = 0;
         for (const TownSolid& s : plan.solids) {
             buildings += s.kind == SolidKind::Building ? 1 : 0;
-            const std::string why = Trespass(f.roads, meshes, s.box);
+            const std::string why = Trespass(f.roads, meshes, drawn.islands, s.box);
             EXPECT_EQ(why, "") << f.name << ": " << s.name << " at " << s.box.centre().x << ", " << s.box.centre().z;
         }
         EXPECT_EQ(plan.blocks.size(), f.blocks) << f.name;
@@ -131,6 +134,37 @@ TEST(TownPlan, TheRoadCheckSeesBoxesOnRoadsPavementsJunctionsAndYards) {
         {round, {{40, 0, 40}, {50, 5, 50}}, false},     // in the block beside it
     };
     for (const Case& c : cases) EXPECT_EQ(OnRoadsOrYards(c.roads, c.box), c.on) << c.box.min.x << ", " << c.box.min.z;
+}
+
+// Every roundabout's island holds one solid over its middle, well inside its kerb, tall enough that no
+// wheel climbs it; a network without a roundabout has none.
+TEST(TownPlan, EveryRoundaboutIslandHoldsOneSolidInsideItsKerb) {
+    for (const Fixture& f : Networks()) {
+        const TownPlan plan = PlanTown(f.roads);
+        for (const RoadNode& n : f.roads.nodes()) {
+            const bool roundabout = n.junction == JunctionKind::Roundabout;
+            std::vector<const TownSolid*> on;
+            for (const TownSolid& s : plan.solids)
+                if (glm::length(Vector2(s.box.centre().x - n.position.x, s.box.centre().z - n.position.z)) < n.radius + 1)
+                    on.push_back(&s);
+            if (!roundabout) continue;
+            ASSERT_EQ(on.size(), 1u) << f.name << ": " << n.id;
+            const Box& b = on[0]->box;
+            EXPECT_TRUE(b.min.x < n.position.x && b.max.x > n.position.x && b.min.z < n.position.z && b.max.z > n.position.z)
+                << f.name << ": " << n.id;
+            EXPECT_GE(b.size().y, 0.8f) << f.name << ": " << n.id;
+            for (const Vector2 corner : {Vector2(b.min.x, b.min.z), Vector2(b.max.x, b.min.z), Vector2(b.max.x, b.max.z),
+                                         Vector2(b.min.x, b.max.z)})
+                EXPECT_LT(glm::length(corner - Vector2(n.position.x, n.position.z)), n.radius - 2) << f.name << ": " << n.id;
+        }
+        if (std::none_of(f.roads.nodes().begin(), f.roads.nodes().end(),
+                         [](const RoadNode& n) { return n.junction == JunctionKind::Roundabout; })) {
+            EXPECT_EQ(std::count_if(plan.solids.begin(), plan.solids.end(),
+                                    [](const TownSolid& s) { return s.name == "roundabout planter"; }),
+                      0)
+                << f.name;
+        }
+    }
 }
 
 // The shipped town has its park, its fire station with its doors onto the avenue, the houses south of
