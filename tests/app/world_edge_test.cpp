@@ -5,6 +5,7 @@
 
 #include "platform/core/content.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "world/terrain.h"
 #include "platform/core/object_ops.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/system/application.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -140,4 +142,58 @@ TEST_F(WorldEdge, TheFlyoverCarriesAVehicleOverTheRingRoad) {
     EXPECT_LT(p.z, -440.f) << "did not come down the far side";
     EXPECT_LT(std::abs(p.x), 4.f) << "left the road";
     EXPECT_LT(p.y, 1.5f);
+}
+
+namespace {
+
+bool Overlaps(const BoxCollider& b, float x0, float z0, float x1, float z1) {
+    return b.center.x + b.size.x / 2 > x0 && b.center.x - b.size.x / 2 < x1 && b.center.z + b.size.z / 2 > z0 &&
+           b.center.z - b.size.z / 2 < z1;
+}
+
+}  // namespace
+
+// A pickup driven flat out at a building's wall from the street stops at the wall: it never ends up
+// inside the building or beyond it. Four buildings round the town, each approached square on across
+// the street (no other solid in the way), far apart from each other.
+TEST_F(WorldEdge, AVehicleDrivenAtABuildingStopsAtItsWall) {
+    GameObject* vehicle = StartLevel1();
+    ASSERT_NE(vehicle, nullptr);
+    const GameObject* solids = FindByPath("World/Town/Solids");
+    ASSERT_NE(solids, nullptr);
+    std::vector<const BoxCollider*> boxes;
+    for (const auto& c : solids->components())
+        if (auto* b = dynamic_cast<const BoxCollider*>(c.get())) boxes.push_back(b);
+    constexpr float kRunUp = 8;  // from the far side of the street
+    struct Approach {
+        Vector3 centre, size;  // the building's box (the scene is loaded again for each run)
+        Vector3 start;
+        float heading;
+    };
+    std::vector<Approach> approaches;
+    for (size_t i = 0; i < boxes.size() && approaches.size() < 4; ++i) {
+        const BoxCollider& b = *boxes[i];
+        if (b.size.y < 6 || b.size.x < 6) continue;
+        const bool apart = std::all_of(approaches.begin(), approaches.end(), [&](const Approach& a) {
+            return glm::distance(a.centre, b.center) > 150;
+        });
+        if (!apart) continue;
+        // From the south, square on to the wall's middle, along a lane 3 m wide.
+        const float wall = b.center.z - b.size.z / 2, x = b.center.x;
+        const bool clear = std::none_of(boxes.begin(), boxes.end(), [&](const BoxCollider* o) {
+            return o != &b && Overlaps(*o, x - 1.5f, wall - kRunUp - 3, x + 1.5f, wall);
+        });
+        if (clear) approaches.push_back({b.center, b.size, {x, 0.4f, wall - kRunUp}, 0});
+    }
+    ASSERT_EQ(approaches.size(), 4u);
+    for (const Approach& a : approaches) {
+        SCOPED_TRACE(::testing::Message() << "the building at " << a.centre.x << ", " << a.centre.z);
+        vehicle = StartLevel1();
+        Place(*vehicle, a.start, a.heading, 20);
+        Run("axis Vertical 1\nseconds 3\n");
+        const Vector3 p = vehicle->transform()->position();
+        const float wall = a.centre.z - a.size.z / 2;
+        EXPECT_LT(p.z, wall) << "inside or beyond the wall";
+        EXPECT_GT(p.z, wall - 6) << "never reached the wall";
+    }
 }
