@@ -10,7 +10,6 @@ namespace wt {
 namespace {
 
 constexpr float kPiece = 4;             // metres along the road per piece, so walls follow a ramp closely
-constexpr float kBarrierWidth = 0.35f;  // of the concrete barrier
 constexpr float kWallOut = 0.6f;        // the retaining wall's face, out from the asphalt's edge
 constexpr float kFooting = 0.5f;        // how far walls and piers reach into the ground
 

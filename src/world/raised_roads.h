@@ -13,6 +13,7 @@
 namespace wt {
 
 inline constexpr float kBarrierHeight = 0.9f;
+inline constexpr float kBarrierWidth = 0.35f;
 inline constexpr float kDeckDepth = 1.1f;  // from the road surface to the deck's underside
 
 struct RaisedRoads {

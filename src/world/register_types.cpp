@@ -1,6 +1,7 @@
 #include "world/register_types.h"
 
 #include "platform/core/reflection.h"
+#include "world/road_barriers.h"
 #include "world/road_structures.h"
 #include "world/town_districts.h"
 #include "world/town_roads.h"
@@ -13,6 +14,7 @@ void RegisterWorldTypes() {
     RegisterType<TownDistricts>("TownDistricts");
     RegisterType<RoadStructures>("RoadStructures");
     RegisterType<WorldEdge>("WorldEdge");
+    RegisterType<RoadBarriers>("RoadBarriers");
 }
 
 }  // namespace wt
