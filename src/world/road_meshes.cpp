@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace wt {
 namespace {
@@ -328,7 +329,8 @@ RoadMeshes BuildRoadMeshes(const RoadNetwork& roads) {
     return out;
 }
 
-bool CoversFromAbove(const MeshData& mesh, float x, float z) {
+std::optional<float> HeightFromAbove(const MeshData& mesh, float x, float z, float low, float high) {
+    std::optional<float> best;
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const Vector3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
                       c = mesh.vertices[mesh.indices[i + 2]].position;
@@ -336,9 +338,13 @@ bool CoversFromAbove(const MeshData& mesh, float x, float z) {
         if (std::fabs(d) < 1e-9f) continue;
         const float u = ((b.z - c.z) * (x - c.x) + (c.x - b.x) * (z - c.z)) / d;
         const float v = ((c.z - a.z) * (x - c.x) + (a.x - c.x) * (z - c.z)) / d;
-        if (u >= -1e-5f && v >= -1e-5f && u + v <= 1 + 1e-5f) return true;
+        if (u < -1e-5f || v < -1e-5f || u + v > 1 + 1e-5f) continue;
+        const float y = u * a.y + v * b.y + (1 - u - v) * c.y;
+        if (y >= low && y <= high && (!best || y > *best)) best = y;
     }
-    return false;
+    return best;
 }
+
+bool CoversFromAbove(const MeshData& mesh, float x, float z) { return HeightFromAbove(mesh, x, z).has_value(); }
 
 }  // namespace wt

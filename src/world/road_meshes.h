@@ -10,6 +10,7 @@
 #include "platform/render/mesh_data.h"
 #include "world/road_network.h"
 
+#include <optional>
 #include <vector>
 
 namespace wt {
@@ -48,5 +49,7 @@ MeshData BuildIslands(const RoadNetwork& roads);
 
 // Whether a point seen from above lies on a triangle of the mesh (for checks).
 bool CoversFromAbove(const MeshData& mesh, float x, float z);
+// The highest point of the mesh straight below (x, z) at a height between `low` and `high`, if any.
+std::optional<float> HeightFromAbove(const MeshData& mesh, float x, float z, float low = -1e9f, float high = 1e9f);
 
 }  // namespace wt

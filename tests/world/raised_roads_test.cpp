@@ -13,21 +13,8 @@ namespace {
 
 const std::filesystem::path kRoads = std::filesystem::path(WT_SOURCE_DIR) / "content/world/roads.json";
 
-// The highest point of the mesh straight below (x, z) between heights `low` and `high`, if any.
 std::optional<float> HeightAt(const MeshData& m, float x, float z, float low = -1e9f, float high = 1e9f) {
-    std::optional<float> best;
-    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        const Vector3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
-                      c = m.vertices[m.indices[i + 2]].position;
-        const float d = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
-        if (std::fabs(d) < 1e-9f) continue;
-        const float u = ((b.z - c.z) * (x - c.x) + (c.x - b.x) * (z - c.z)) / d;
-        const float v = ((c.z - a.z) * (x - c.x) + (a.x - c.x) * (z - c.z)) / d;
-        if (u < -1e-5f || v < -1e-5f || u + v > 1 + 1e-5f) continue;
-        const float y = u * a.y + v * b.y + (1 - u - v) * c.y;
-        if (y >= low && y <= high && (!best || y > *best)) best = y;
-    }
-    return best;
+    return HeightFromAbove(m, x, z, low, high);
 }
 
 }  // namespace

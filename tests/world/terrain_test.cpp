@@ -1,6 +1,7 @@
 #include "world/terrain.h"
 
 #include "world/edge_plan.h"
+#include "world/road_meshes.h"
 
 #include <gtest/gtest.h>
 
@@ -96,17 +97,7 @@ TEST(Terrain, TheColliderGridIsTheDrawnGround) {
                                        ? (s >= w ? a + (b - a) * s + (c - b) * w : a + (c - d) * s + (d - a) * w)
                                        : (s + w <= 1 ? a + (b - a) * s + (d - a) * w
                                                      : c + (d - c) * (1 - s) + (b - c) * (1 - w));
-            float drawn = -1e9f;
-            for (size_t k = 0; k + 2 < all.indices.size(); k += 3) {
-                const Vector3 p = all.vertices[all.indices[k]].position, q = all.vertices[all.indices[k + 1]].position,
-                              r = all.vertices[all.indices[k + 2]].position;
-                const float det = (q.z - r.z) * (p.x - r.x) + (r.x - q.x) * (p.z - r.z);
-                if (std::fabs(det) < 1e-9f) continue;
-                const float l1 = ((q.z - r.z) * (x - r.x) + (r.x - q.x) * (z - r.z)) / det;
-                const float l2 = ((r.z - p.z) * (x - r.x) + (p.x - r.x) * (z - r.z)) / det;
-                if (l1 < -1e-5f || l2 < -1e-5f || l1 + l2 > 1 + 1e-5f) continue;
-                drawn = std::max(drawn, l1 * p.y + l2 * q.y + (1 - l1 - l2) * r.y);
-            }
+            const float drawn = HeightFromAbove(all, x, z).value_or(-1e9f);
             EXPECT_NEAR(drawn, expected, 1e-3f) << x << ", " << z;
             ++probes;
         }
