@@ -54,13 +54,14 @@ void BM_MenuFrame(benchmark::State& state) { Frames(state, "MainMenu", "frames 3
 void BM_LevelFrame(benchmark::State& state) {
     Frames(state, "GamePlay", "frames 30\npress Canvas/StartPanel/Start\nframes 30\n");
 }
-// The busiest street view: level 10's pickup stopped at the lights halfway up
-// High Street, the town's blocks lining the street ahead and on both sides.
+// The busiest street view: level 13's bus standing at the station stop on High Street once its
+// passengers are on, looking up the street between the town's blocks to the ring road.
 void BM_TownStreetFrame(benchmark::State& state) {
     Frames(state, "GamePlay",
-           "prefs set-int LevelNo 9\nload GamePlay\nframes 30\npress Canvas/StartPanel/Start\n"
-           "axis Vertical 1\nwait far Levels/Level10/Vehicle Levels/Level10/StartPad 84 20\n"
-           "axis Vertical 0\nkey down Space\nwait still Levels/Level10/Vehicle 10\n");
+           "prefs set-int LevelNo 12\nload GamePlay\nframes 30\npress Canvas/StartPanel/Start\n"
+           "axis Vertical 1\nwait near Levels/Level13/Vehicle Levels/Level13/StationStop 10 15\n"
+           "axis Vertical 0\nkey down Space\nwait still Levels/Level13/Vehicle 5\n"
+           "wait active Levels/Level13/Messages/Boarded true 3\nseconds 5\n");
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ void HillWoods(TownBuilder& t, const TerrainExtent& e) {
 // A post-and-rail fence through the points (x, z) on the ground, its collider an upright face along it.
 void Fence(TownBuilder& t, MeshData& solid, const std::vector<Vector2>& line) {
     TownMeshes& m = t.meshes();
+    const TownMeshes::SmallParts small(m);
     MeshData& wood = m.Of(palette::kFenceWood);
     Vector3 last(0.f);
     for (size_t i = 0; i < line.size(); ++i) {

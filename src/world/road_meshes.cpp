@@ -171,6 +171,61 @@ void Markings(RoadMeshes& out, const RoadNetwork& roads, size_t s) {
     Line(out.markings, cut, hw - kEdgeInset, false);
 }
 
+// A painted arrow in a lane, its foot at `foot`, pointing `forward`, with a head for each way it
+// shows: straight on, and a branch to the left or the right.
+void Arrow(MeshData& m, Vector3 foot, Vector3 forward, bool straight, bool left, bool right) {
+    constexpr float kShaft = 2.6f, kHalf = 0.08f, kHead = 0.9f, kHeadHalf = 0.4f, kBranchAt = 1.6f, kBranch = 0.8f;
+    const Vector3 side = RightOf(forward), up(0, kMarkingLift, 0);
+    foot.y = 0;
+    const Vector3 top = foot + forward * (straight ? kShaft : kBranchAt + kHalf);
+    Strip(m, foot, top, -kHalf, kHalf, kMarkingLift);
+    if (straight)
+        UpTriangle(m, top - side * kHeadHalf + up, top + side * kHeadHalf + up, top + forward * kHead + up);
+    for (float way : {-1.f, 1.f}) {
+        if (!(way < 0 ? left : right)) continue;
+        const Vector3 from = foot + forward * kBranchAt, tip = from + side * (way * kBranch);
+        Strip(m, from - forward * kHalf, from + forward * kHalf, 0, way * kBranch, kMarkingLift);
+        UpTriangle(m, tip - forward * kHeadHalf + up, tip + forward * kHeadHalf + up, tip + side * (way * kHead) + up);
+    }
+}
+
+// Arrows in the lanes that come to a junction, a little before it, showing the ways on from there:
+// with two lanes coming in, the inner one keeps straight or turns left, the outer straight or right.
+void JunctionArrows(MeshData& m, const RoadNetwork& roads, size_t s) {
+    constexpr float kBefore = 10, kArrowLength = 3.5f;
+    const RoadSegment& seg = roads.segments()[s];
+    if (seg.speed == SpeedClass::Yard || seg.bridge) return;
+    const Cut cut = CutOf(roads, s);
+    for (size_t node : {seg.from, seg.to}) {
+        const RoadNode& n = roads.nodes()[node];
+        if (n.junction != JunctionKind::Crossing && n.junction != JunctionKind::Tee) continue;
+        const Vector3 end = node == seg.to ? cut.end : cut.start, start = node == seg.to ? cut.start : cut.end;
+        const float length = glm::length(Flat(end - start));
+        if (length < kBefore + kArrowLength + 5) continue;
+        const Vector3 forward = glm::normalize(Flat(end - start)), side = RightOf(forward);
+        bool straight = false, left = false, right = false;
+        for (size_t other : roads.SegmentsAt(node)) {
+            if (other == s) continue;
+            const RoadSegment& o = roads.segments()[other];
+            const Vector3 away = glm::normalize(Flat(roads.nodes()[o.from == node ? o.to : o.from].position - n.position));
+            if (glm::dot(away, forward) > 0.7f)
+                straight = true;
+            else if (glm::dot(away, side) > 0.5f)
+                right = true;
+            else if (glm::dot(away, side) < -0.5f)
+                left = true;
+        }
+        const int lanes = std::max(1, seg.lanes / 2);
+        const Vector3 at = end - forward * (kBefore + kArrowLength);
+        for (int lane = 0; lane < lanes; ++lane) {
+            const bool inner = lane == 0, outer = lane == lanes - 1;
+            const bool ahead = straight || (!inner && !outer);
+            Arrow(m, at + side * (seg.laneWidth * (float(lane) + 0.5f)), forward, ahead,
+                  left && (inner || !straight), right && (outer || !straight));
+        }
+    }
+}
+
 void Place(RoadMeshes& out, const RoadNetwork& roads, const RoadPlace& place) {
     const RoadSegment& seg = roads.segments()[place.segment];
     const Vector3 a = roads.nodes()[seg.from].position, b = roads.nodes()[seg.to].position;
@@ -314,6 +369,7 @@ RoadMeshes BuildRoadMeshes(const RoadNetwork& roads) {
             Strip(out.asphalt, p, q, -hw, hw, 0, seg.laneWidth);
         }
         Markings(out, roads, s);
+        JunctionArrows(out.markings, roads, s);
     }
     for (size_t n = 0; n < roads.nodes().size(); ++n) Junction(out.asphalt, roads, n);
     for (const RoadPlace& p : roads.places()) Place(out, roads, p);

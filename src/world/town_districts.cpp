@@ -12,6 +12,8 @@ namespace {
 
 // Windows, doors, shop fronts and paint are left out of cells farther than this.
 constexpr float kDetailDistance = 180.f;
+// Lamps, benches, bins and poles, nearer still.
+constexpr float kFurnitureDistance = 150.f;
 
 }  // namespace
 
@@ -22,7 +24,7 @@ void TownDistricts::Awake() {
     if (!network) return;
     TownPlan plan = PlanTown(*network);
     // Far blocks leave out their windows, doors, shop fronts and paint.
-    LayDrawn(*transform(), "Town ", plan.meshes, kWorldCellSize, kDetailDistance);
+    LayDrawn(*transform(), "Town ", plan.meshes, kWorldCellSize, kDetailDistance, kFurnitureDistance);
     LaySolidBoxes(*transform(), plan.solids);
     // The kerbs' faces and the pavements' tops, as the roads draw them, and the roundabouts' kerbed islands.
     MeshData kerbed = BuildPavements(*network);

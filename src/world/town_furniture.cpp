@@ -68,6 +68,7 @@ void SignalPole(TownMeshes& m, Vector3 foot, Vector3 facing) {
 void StreetFurniture(TownBuilder& t) {
     const RoadNetwork& roads = t.roads;
     TownMeshes& m = t.meshes();
+    const TownMeshes::SmallParts small(m);
     for (size_t s = 0; s < roads.segments().size(); ++s) {
         const RoadSegment& seg = roads.segments()[s];
         if (!HasPavements(seg)) continue;

@@ -64,10 +64,11 @@ uint64_t TownRandom::Next() {
 MeshData& TownMeshes::Of(Color colour, bool shadows) {
     colour.a = 1;
     // Casting and flat shapes apart: far away the town draws only what casts (walls, roofs).
-    auto [it, added] = groups_.try_emplace(Key(colour) | (shadows ? 1u << 24 : 0u));
+    auto [it, added] = groups_.try_emplace(Key(colour) | (shadows ? 1u << 24 : 0u) | (small_ ? 1u << 25 : 0u));
     if (added) {
         it->second.colour = colour;
         it->second.shadows = shadows;
+        it->second.small = small_;
     }
     return it->second.mesh;
 }

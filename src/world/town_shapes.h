@@ -41,7 +41,20 @@ public:
     struct Group {
         Color colour;
         bool shadows = false;
+        bool small = false;  // street furniture, fence posts: too small to see far away
         MeshData mesh;
+    };
+    // While one is alive, what is added is small (see Group::small).
+    class SmallParts {
+    public:
+        explicit SmallParts(TownMeshes& m) : meshes_(m), was_(m.small_) { m.small_ = true; }
+        ~SmallParts() { meshes_.small_ = was_; }
+        SmallParts(const SmallParts&) = delete;
+        SmallParts& operator=(const SmallParts&) = delete;
+
+    private:
+        TownMeshes& meshes_;
+        bool was_;
     };
     // The groups in a fixed order (by colour, casting after flat), each with its triangles.
     const std::map<uint32_t, Group>& groups() const { return groups_; }
@@ -49,6 +62,7 @@ public:
 
 private:
     std::map<uint32_t, Group> groups_;
+    bool small_ = false;
 };
 
 // A bar from p to q (the middle of its underside, in any direction, level or sloping), `width` across,

@@ -40,11 +40,12 @@ std::optional<RoadNetwork> LoadRoadsFor(const Component& owner, const char* type
     }
 }
 
-void LayDrawn(Transform& parent, const std::string& prefix, TownMeshes& drawn, float cellSize, float flatDistance) {
-    MeshData casting, flat;
+void LayDrawn(Transform& parent, const std::string& prefix, TownMeshes& drawn, float cellSize, float flatDistance,
+              float smallDistance) {
+    MeshData casting, flat, small;
     for (auto& [key, group] : drawn.groups()) {
         Tint(group.mesh, group.colour);
-        Append(group.shadows ? casting : flat, group.mesh);
+        Append(group.small ? small : group.shadows ? casting : flat, group.mesh);
         group.mesh = {};
     }
     const auto lay = [&](const MeshData& whole, const char* what, bool shadows, float drawDistance) {
@@ -58,6 +59,7 @@ void LayDrawn(Transform& parent, const std::string& prefix, TownMeshes& drawn, f
     };
     lay(casting, "Casting", true, 0.f);
     lay(flat, "Flat", false, flatDistance);
+    lay(small, "Small", true, smallDistance);
 }
 
 void LaySolidBoxes(Transform& parent, const std::vector<TownSolid>& solids) {

@@ -19,12 +19,13 @@ class GameObject;
 class Transform;
 
 std::optional<RoadNetwork> LoadRoadsFor(const Component& owner, const char* type, const std::string& roads);
-// The groups tinted by their colours and merged, what casts shadows apart from what does not, and
-// cut into square cells of `cellSize` metres: a child "`prefix`Casting i,j" / "`prefix`Flat i,j" per
-// cell, so a view draws only the cells before it. Flat cells beyond `flatDistance` metres are left
-// out (0 draws them as far as the eye sees).
+// The groups tinted by their colours and merged, what casts shadows apart from what does not and
+// small parts apart from both, and cut into square cells of `cellSize` metres: a child
+// "`prefix`Casting i,j" / "`prefix`Flat i,j" / "`prefix`Small i,j" per cell, so a view draws only the
+// cells before it. Flat cells beyond `flatDistance` metres are left out (0 draws them as far as the
+// eye sees), small ones beyond `smallDistance`.
 void LayDrawn(Transform& parent, const std::string& prefix, TownMeshes& drawn, float cellSize,
-              float flatDistance = 0);
+              float flatDistance = 0, float smallDistance = 200);
 // A child named "Solids" with a BoxCollider for each solid (the meshes draw them, not the boxes).
 void LaySolidBoxes(Transform& parent, const std::vector<TownSolid>& solids);
 // The solids' boxes as triangles of one mesh, for a single collider in place of a box each.

@@ -92,4 +92,25 @@ TEST(RoadMeshes, MarkingsLieJustAboveTheAsphaltAndPavementsAtKerbHeight) {
     EXPECT_EQ(bare, 0);
 }
 
+// Arrows in the lanes that come to a T-junction show the ways on: up the stem, left and right and
+// no straight head; along the top, straight and right (into the stem) but no left.
+TEST(RoadMeshes, ArrowsBeforeAJunctionShowTheWaysOnFromIt) {
+    const RoadNetwork roads = RoadNetwork::Parse(R"({"nodes": [
+        {"id": "t", "at": [0, 0], "junction": "tee"}, {"id": "w", "at": [-100, 0], "junction": "end"},
+        {"id": "e", "at": [100, 0], "junction": "end"}, {"id": "s", "at": [0, -100], "junction": "end"}],
+        "segments": [{"id": "west", "from": "w", "to": "t"}, {"id": "east", "from": "t", "to": "e"},
+                     {"id": "stem", "from": "s", "to": "t"}]})",
+                                                 "tee.json");
+    const MeshData& paint = BuildRoadMeshes(roads).markings;
+    // Up the stem (north, its lane at x 1.75), the arrow's foot 13.5 m short of the junction's edge.
+    EXPECT_TRUE(CoversFromAbove(paint, 1.75f, -18.5f)) << "the shaft";
+    EXPECT_TRUE(CoversFromAbove(paint, 0.5f, -17.4f)) << "the left head";
+    EXPECT_TRUE(CoversFromAbove(paint, 3.0f, -17.4f)) << "the right head";
+    EXPECT_FALSE(CoversFromAbove(paint, 1.75f, -16.f)) << "no road straight on";
+    // Along the top from the west (its lane at z -1.75): straight on and right, not left.
+    EXPECT_TRUE(CoversFromAbove(paint, -16.f, -1.75f)) << "the straight head";
+    EXPECT_TRUE(CoversFromAbove(paint, -17.4f, -3.0f)) << "the right head";
+    EXPECT_FALSE(CoversFromAbove(paint, -17.4f, -0.5f)) << "no road to the left";
+}
+
 }  // namespace

@@ -53,8 +53,9 @@ protected:
 
 // Every building of the shipped town stands in a box collider of its own size, the kerbs have theirs,
 // and the town draws as a few meshes per cell of the ground, not one per window: in each cell one of
-// walls and roofs that cast shadows and is drawn as far as the eye sees, and one of flat details
-// (windows, doors, paint) that casts none and is left out far away.
+// walls and roofs that cast shadows and is drawn as far as the eye sees, one of flat details
+// (windows, doors, paint) that casts none and is left out far away, and one of street furniture,
+// which casts but is left out far away too.
 TEST_F(TownDistrictsTest, EveryBuildingHasItsColliderAndTheTownDrawsByCell) {
     Content::SetRoot(std::filesystem::path(WT_SOURCE_DIR) / "content");
     TownDistricts* town = Build("world/roads.json");
@@ -82,7 +83,7 @@ TEST_F(TownDistrictsTest, EveryBuildingHasItsColliderAndTheTownDrawsByCell) {
     const auto* kerb = kerbs->GetComponent<MeshCollider>();
     ASSERT_NE(kerb, nullptr);
     EXPECT_GT(kerb->triangles.size(), 300u);
-    size_t casting = 0, details = 0;
+    size_t casting = 0, details = 0, small = 0;
     const Transform& t = *town->transform();
     // The solids' object carries a switched-off renderer only so that its colliders are not drawn as boxes.
     const auto* hidden = FindByPath("Town/Solids")->GetComponent<MeshRenderer>();
@@ -104,7 +105,10 @@ TEST_F(TownDistrictsTest, EveryBuildingHasItsColliderAndTheTownDrawsByCell) {
             }
             EXPECT_EQ(std::floor(lo.x / 72.f), std::floor(hi.x / 72.f)) << name << " spans cells along x";
             EXPECT_EQ(std::floor(lo.z / 72.f), std::floor(hi.z / 72.f)) << name << " spans cells along z";
-            if (r->castShadows) {
+            if (r->castShadows && name.find("Small") != std::string::npos) {
+                EXPECT_GT(r->drawDistance, 50.f) << name << ": furniture far away is left out";
+                ++small;
+            } else if (r->castShadows) {
                 EXPECT_EQ(r->drawDistance, 0.f) << name;
                 ++casting;
             } else {
@@ -114,7 +118,8 @@ TEST_F(TownDistrictsTest, EveryBuildingHasItsColliderAndTheTownDrawsByCell) {
         }
     EXPECT_GE(casting, 20u);
     EXPECT_GE(details, 10u);
-    EXPECT_LE(casting + details, 250u);
+    EXPECT_GE(small, 10u);
+    EXPECT_LE(casting + details + small, 350u);
 }
 
 // The roundabout's island is solid: a box collider of the town stands over its middle, and the kerb collider
