@@ -56,12 +56,18 @@ void HeightfieldCollider::SetHeights(int newColumns, int newRows, float newSpaci
 }
 
 Vector3 HeightfieldCollider::Middle() const {
-    float low = 0, high = 0;
-    if (!heights.empty()) {
-        const auto [lo, hi] = std::minmax_element(heights.begin(), heights.end());
-        low = *lo, high = *hi;
+    if (heights.data() != heightsSeen_ || heights.size() != heightsCount_ || revision_ != heightsRevision_) {
+        float low = 0, high = 0;
+        if (!heights.empty()) {
+            const auto [lo, hi] = std::minmax_element(heights.begin(), heights.end());
+            low = *lo, high = *hi;
+        }
+        middleHeight_ = (low + high) / 2;
+        heightsSeen_ = heights.data();
+        heightsCount_ = heights.size();
+        heightsRevision_ = revision_;
     }
-    return {corner.x + float(std::max(columns - 1, 0)) * spacing / 2, (low + high) / 2,
+    return {corner.x + float(std::max(columns - 1, 0)) * spacing / 2, middleHeight_,
             corner.y + float(std::max(rows - 1, 0)) * spacing / 2};
 }
 

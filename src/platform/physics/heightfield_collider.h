@@ -33,6 +33,11 @@ public:
 
 private:
     uint64_t revision_ = 0;
+    // The heights' middle height, worked out once per grid: Middle() is asked every step.
+    mutable const float* heightsSeen_ = nullptr;
+    mutable size_t heightsCount_ = 0;
+    mutable uint64_t heightsRevision_ = 0;
+    mutable float middleHeight_ = 0;
 };
 
 }  // namespace wt
