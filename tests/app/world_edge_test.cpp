@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         Log::SetStderrEnabled(false);
         dir_ = std::filesystem::temp_directory_path() /
-               ("wt-edge-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               ("wt-edge-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         Options o;
         o.headless = true;  // as scripts run; and no window to open

@@ -22,6 +22,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 
 using namespace wt;
@@ -48,7 +51,7 @@ protected:
         return t;
     }
     Engine engine;
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "wt-town-districts";
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("wt-town-districts-" + std::to_string(::getpid()));
 };
 
 // Every building of the shipped town stands in a box collider of its own size, the kerbs have theirs,

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <map>
 #include <fstream>
 
@@ -41,7 +44,7 @@ protected:
         return t;
     }
     Engine engine;
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "wt-town-roads";
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("wt-town-roads-" + std::to_string(::getpid()));
 };
 
 // The shipped map is laid as drawn meshes under the object, cut into cells of the ground: the
