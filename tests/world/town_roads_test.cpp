@@ -14,11 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include <unistd.h>
-#include <map>
-#include <fstream>
 
 using namespace wt;
 
