@@ -4,6 +4,7 @@
 #include "level/obstacles.h"
 #include "level/register_sound_and_input.h"
 #include "level/save_notice.h"
+#include "level/vehicle_lights.h"
 #include "platform/core/reflection.h"
 
 namespace wt {
@@ -12,6 +13,7 @@ void RegisterLevelTypes() {
     RegisterType<GameDesign>("GameDesign");
     RegisterType<Obstacles>("Obstacles");
     RegisterType<SaveNotice>("SaveNotice");
+    RegisterType<VehicleLights>("VehicleLights");
     RegisterSoundAndInputTypes();
 }
 
