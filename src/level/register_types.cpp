@@ -1,5 +1,6 @@
 #include "level/register_types.h"
 
+#include "level/exhaust_smoke.h"
 #include "level/game_design.h"
 #include "level/obstacles.h"
 #include "level/register_sound_and_input.h"
@@ -14,6 +15,7 @@ void RegisterLevelTypes() {
     RegisterType<Obstacles>("Obstacles");
     RegisterType<SaveNotice>("SaveNotice");
     RegisterType<VehicleLights>("VehicleLights");
+    RegisterType<ExhaustSmoke>("ExhaustSmoke");
     RegisterSoundAndInputTypes();
 }
 

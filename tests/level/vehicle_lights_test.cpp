@@ -1,8 +1,9 @@
 // The lamps at a vehicle's back follow its pedals and gear: brake lights while
 // it brakes, reverse lights while it is in reverse, each back to its own
-// colour after.
+// colour after; and its exhaust thickens with the throttle.
 #include <gtest/gtest.h>
 
+#include "level/exhaust_smoke.h"
 #include "level/register_types.h"
 #include "level/vehicle_lights.h"
 #include "platform/core/content.h"
@@ -13,6 +14,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
 #include "platform/physics/register_types.h"
+#include "platform/render/billboard_effect.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/register_types.h"
 #include "platform/vehicle/register_types.h"
@@ -38,7 +40,9 @@ protected:
              "children": [
               {"name": "TailL", "components": [{"type": "MeshRenderer", "color": "#601010"}]},
               {"name": "TailR", "components": [{"type": "MeshRenderer", "color": "#601010"}]},
-              {"name": "Reverse", "components": [{"type": "MeshRenderer", "color": "#808080"}]}]}]})",
+              {"name": "Reverse", "components": [{"type": "MeshRenderer", "color": "#808080"}]},
+              {"name": "Body", "children": [{"name": "Exhaust", "components": [
+                {"type": "BillboardEffect", "style": "Smoke", "count": 1}, {"type": "ExhaustSmoke"}]}]}]}]})",
                                                  "lights.json");
         EXPECT_TRUE(build.ok()) << build.ErrorText();
         engine.ReplaceActiveScene(std::make_unique<Scene>("Lights", -1), build.roots);
@@ -89,6 +93,25 @@ TEST_F(VehicleLightsTest, BrakeAndReverseLightsFollowThePedalAndTheGear) {
     ExpectColour("Truck/TailR", own);
     ExpectColour("Truck/Reverse", ownReverse);
     EXPECT_FALSE(FindByPath("Truck/TailR")->GetComponent<MeshRenderer>()->material) << "back to its own look";
+}
+
+// A haze at idle, thick dark puffs at full throttle, nothing once the vehicle is out of the player's hands.
+TEST_F(VehicleLightsTest, TheExhaustThickensWithTheThrottle) {
+    const auto& smoke = *FindByPath("Truck/Body/Exhaust")->GetComponent<BillboardEffect>();
+    const auto& exhaust = *FindByPath("Truck/Body/Exhaust")->GetComponent<ExhaustSmoke>();
+    vehicle->canControl = true;
+    vehicle->throttleInput = 0;
+    Frames(1);
+    EXPECT_EQ(smoke.count, exhaust.idleCount);
+    const float idleAlpha = smoke.color.a;
+    vehicle->throttleInput = 1;
+    Frames(1);
+    EXPECT_EQ(smoke.count, exhaust.fullCount);
+    EXPECT_GT(smoke.color.a, idleAlpha);
+    EXPECT_LT(smoke.color.r, exhaust.idleColor.r) << "darker";
+    vehicle->canControl = false;
+    Frames(1);
+    EXPECT_EQ(smoke.count, 0);
 }
 
 }  // namespace
