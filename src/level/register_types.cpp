@@ -5,6 +5,7 @@
 #include "level/obstacles.h"
 #include "level/register_sound_and_input.h"
 #include "level/save_notice.h"
+#include "level/skid_marks.h"
 #include "level/vehicle_lights.h"
 #include "platform/core/reflection.h"
 
@@ -16,6 +17,7 @@ void RegisterLevelTypes() {
     RegisterType<SaveNotice>("SaveNotice");
     RegisterType<VehicleLights>("VehicleLights");
     RegisterType<ExhaustSmoke>("ExhaustSmoke");
+    RegisterType<SkidMarks>("SkidMarks");
     RegisterSoundAndInputTypes();
 }
 
