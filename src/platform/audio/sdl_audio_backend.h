@@ -18,6 +18,7 @@ public:
     void Stop(VoiceId voice) override { mixer_.Stop(voice); }
     bool IsPlaying(VoiceId voice) const override { return mixer_.IsPlaying(voice); }
     void SetVoiceVolume(VoiceId voice, float volume) override { mixer_.SetVoiceVolume(voice, volume); }
+    void SetVoicePitch(VoiceId voice, float pitch) override { mixer_.SetVoicePitch(voice, pitch); }
     void SetPaused(bool paused) override { mixer_.SetPaused(paused); }
     void SetMasterVolume(float volume) override { mixer_.SetMasterVolume(volume); }
     // The device's thread keeps time; nothing to do per frame.
