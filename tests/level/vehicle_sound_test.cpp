@@ -4,17 +4,21 @@
 #include "level/vehicle_sound.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/mixer.h"
+#include "platform/audio/mixer_backend.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/audio/register_types.h"
+#include "platform/core/assets.h"
+#include "platform/core/content.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
 #include "platform/input/input_system.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,20 +33,6 @@ AssetRef<AudioClip> Loop(const std::string& path) {
     for (size_t i = 0; i < bytes.size(); i += 2) bytes[i + 1] = 0x20;  // 8192
     return {path, std::make_shared<AudioClip>(path, AudioFormat{1, 22050, 16}, std::move(bytes))};
 }
-
-// The sound device's mixer without the device: the test pulls what it would play.
-class MixerBackend : public AudioBackend {
-public:
-    VoiceId Play(const VoiceRequest& r) override { return mixer.Play(r); }
-    void Stop(VoiceId v) override { mixer.Stop(v); }
-    bool IsPlaying(VoiceId v) const override { return mixer.IsPlaying(v); }
-    void SetVoiceVolume(VoiceId v, float volume) override { mixer.SetVoiceVolume(v, volume); }
-    void SetVoicePitch(VoiceId v, float pitch) override { mixer.SetVoicePitch(v, pitch); }
-    void SetPaused(bool paused) override { mixer.SetPaused(paused); }
-    void SetMasterVolume(float volume) override { mixer.SetMasterVolume(volume); }
-    void Update(float) override {}
-    Mixer mixer;
-};
 
 class VehicleSoundTest : public ::testing::Test {
 protected:
@@ -144,7 +134,7 @@ protected:
     int16_t Loudest() {
         auto& out = dynamic_cast<MixerBackend&>(AudioSystem::Current()->backend());
         std::vector<int16_t> buffer(2 * 512);
-        out.mixer.Mix(buffer.data(), 512);
+        out.mixer().Mix(buffer.data(), 512);
         int16_t peak = 0;
         for (int16_t s : buffer) peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(s)));
         return peak;
@@ -162,6 +152,55 @@ TEST_F(VehicleSoundOutTest, TheGamesSoundSwitchSilencesEngineAndHorn) {
     Frames(2);
     EXPECT_GT(Loudest(), 1000);
     Horn(false);
+}
+
+TEST(VehiclePrefabs, EveryVehicleHasAnEngineAndAHornThatLoad) {
+    Log::SetStderrEnabled(false);
+    const auto previousRoot = Content::Root();
+    Content::SetRoot(std::string(WT_SOURCE_DIR) + "/content");
+    Assets::ClearCache();
+    int vehicles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(WT_SOURCE_DIR) + "/content/prefabs/vehicles")) {
+        const std::string name = entry.path().filename().string();
+        const auto doc = ReadJsonFile(entry.path(), name);
+        const nlohmann::json* sound = nullptr;
+        for (const auto& c : doc["root"]["components"])
+            if (c.value("type", "") == "VehicleSound") {
+                EXPECT_EQ(sound, nullptr) << name << ": one VehicleSound";
+                sound = &c;
+            }
+        ASSERT_NE(sound, nullptr) << name;
+        for (const char* field : {"engineClip", "hornClip"}) {
+            ASSERT_TRUE(sound->contains(field)) << name << " " << field;
+            std::shared_ptr<const AudioClip> clip;
+            EXPECT_NO_THROW(clip = Assets::Load<AudioClip>((*sound)[field].get<std::string>())) << name << " " << field;
+        }
+        ++vehicles;
+    }
+    EXPECT_GT(vehicles, 0);
+    Assets::ClearCache();
+    Content::SetRoot(previousRoot);
+}
+
+// The engine and horn loop: going round, the step from the last sample to the
+// first is no bigger than the steps inside the clip, so no click is heard.
+TEST(VehicleLoops, ShippedLoopsGoRoundWithoutAClick) {
+    const auto previousRoot = Content::Root();
+    Content::SetRoot(std::string(WT_SOURCE_DIR) + "/content");
+    Assets::ClearCache();
+    for (const char* path : {"sounds/engine.wav", "sounds/horn.wav"}) {
+        const auto clip = Assets::Load<AudioClip>(path);
+        const auto& bytes = clip->samples();
+        ASSERT_EQ(clip->format().bitsPerSample, 16);
+        auto sample = [&](size_t i) {
+            return static_cast<int>(static_cast<int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+        };
+        int largestStep = 0;
+        for (size_t i = 1; i < clip->frames(); ++i) largestStep = std::max(largestStep, std::abs(sample(i) - sample(i - 1)));
+        EXPECT_LE(std::abs(sample(0) - sample(clip->frames() - 1)), largestStep) << path;
+    }
+    Assets::ClearCache();
+    Content::SetRoot(previousRoot);
 }
 
 }  // namespace
