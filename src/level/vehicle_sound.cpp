@@ -18,6 +18,9 @@ void VehicleSound::Awake() {
 }
 
 AudioSource* VehicleSound::MakeSource(const AssetRef<AudioClip>& clip) {
+    // A copy of a vehicle that had woken brings its sources along: take them over rather than sound twice.
+    for (AudioSource* made : gameObject()->GetComponents<AudioSource>())
+        if (made->clip.path == clip.path && made->loop && !made->playOnAwake) return made;
     auto* s = gameObject()->AddComponent<AudioSource>();
     s->clip = clip;
     s->loop = true;

@@ -128,6 +128,15 @@ TEST_F(VehicleSoundTest, LeavingTheLevelSilencesTheVehicle) {
     EXPECT_EQ(Voice("sounds/engine.wav"), nullptr);
 }
 
+TEST_F(VehicleSoundTest, ACopyOfAWokenVehicleSoundsOnce) {
+    Frames();
+    GameObject* copy = Instantiate(*vehicle->gameObject());
+    Frames(2);
+    EXPECT_EQ(copy->GetComponents<AudioSource>().size(), 2u) << "its engine and its horn, not two of each";
+    auto* null = dynamic_cast<NullAudioBackend*>(&AudioSystem::Current()->backend());
+    EXPECT_EQ(null->voices().size(), 2u) << "one engine each";
+}
+
 class VehicleSoundOutTest : public VehicleSoundTest {
 protected:
     VehicleSoundOutTest() : VehicleSoundTest(std::make_unique<MixerBackend>()) {}
