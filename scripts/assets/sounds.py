@@ -1,4 +1,5 @@
-"""The game's sounds: short effects and two music loops, as 16-bit mono PCM."""
+"""The game's sounds: short effects, two music loops, and the vehicles' engine
+and horn loops, as 16-bit mono PCM."""
 import math
 import struct
 
@@ -103,10 +104,48 @@ def level_music():
                        ("C3", ["C4", "E4", "G4"]), ("G2", ["G3", "B3", "D4"])], 2.0, 0.25)
 
 
+# The engine loop's revs: the game plays it at pitch rpm / ENGINE_RPM.
+ENGINE_RPM = 1800
+
+
+def engine_loop():
+    """A four-cylinder four-stroke at ENGINE_RPM: two firings a turn, each a sharp
+    knock ringing down, over the turn's own rumble. One second holds whole
+    turns and whole firings, so the end meets the start."""
+    t = Track(1.0)
+    turn = ENGINE_RPM / 60.0           # 30 turns a second
+    firing = 2 * turn                  # 60 firings a second
+    period = RATE / firing
+    seed = 12345
+    for n in range(len(t.samples)):
+        x = (n % period) / period      # 0..1 through one firing
+        # The knock: a decaying burst at the firing's own harmonics.
+        knock = math.exp(-6.0 * x) * sum(a * math.sin(2 * math.pi * k * x)
+                                         for k, a in ((1, 1.0), (2, 0.6), (3, 0.45), (5, 0.3), (7, 0.2)))
+        rumble = 0.35 * math.sin(2 * math.pi * turn * n / RATE)
+        # A little exhaust hiss, shaped by the knock so it beats with it.
+        seed = (seed * 1103515245 + 12345) % 2 ** 31
+        hiss = (seed / 2 ** 31 - 0.5) * 0.25 * math.exp(-3.0 * x)
+        t.samples[n] = knock + rumble + hiss
+    return t
+
+
+def horn_loop():
+    """A two-tone horn, a major third apart, reedy with odd harmonics. A second
+    holds whole cycles of both tones, so it loops while the horn is held."""
+    t = Track(1.0)
+    for n in range(len(t.samples)):
+        p = n / RATE
+        t.samples[n] = sum(a * math.sin(2 * math.pi * f * k * p) / k
+                           for f, a in ((420.0, 1.0), (525.0, 0.8)) for k in (1, 3, 5, 7))
+    return t
+
+
 def sounds():
     tracks = {
         "sounds/cash.wav": cash_sound(), "sounds/continue.wav": continue_sound(),
         "sounds/win.wav": win_sound(), "sounds/fail.wav": fail_sound(), "sounds/stars.wav": stars_sound(),
         "sounds/music_menu.wav": menu_music(), "sounds/music_level.wav": level_music(),
+        "sounds/engine.wav": engine_loop(), "sounds/horn.wav": horn_loop(),
     }
     return {path: track.wav() for path, track in tracks.items()}

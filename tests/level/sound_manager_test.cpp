@@ -218,7 +218,7 @@ TEST_F(SoundManagerTest, ShippedSoundsAreShortMonoClips) {
     Assets::ClearCache();
     for (Case c : {Case{"sounds/cash.wav", 0.3f}, Case{"sounds/continue.wav", 0.4f}, Case{"sounds/win.wav", 1.2f},
                    Case{"sounds/fail.wav", 0.8f}, Case{"sounds/stars.wav", 0.6f}, Case{"sounds/music_menu.wav", 8.f},
-                   Case{"sounds/music_level.wav", 8.f}}) {
+                   Case{"sounds/music_level.wav", 8.f}, Case{"sounds/engine.wav", 1.f}, Case{"sounds/horn.wav", 1.f}}) {
         std::shared_ptr<const AudioClip> clip;
         ASSERT_NO_THROW(clip = Assets::Load<AudioClip>(c.path)) << c.path;
         EXPECT_EQ(clip->channels(), 1) << c.path;

@@ -3,6 +3,8 @@
 // headless runs and tests. Sources talk to it through voices.
 #include "platform/audio/audio_clip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -16,7 +18,13 @@ struct VoiceRequest {
     float volume = 1;
     bool loop = false;
     bool oneShot = false;  // fire and forget, overlapping whatever plays
+    float pitch = 1;       // playback rate, kMinPitch..kMaxPitch: 2 is an octave up and twice as fast
 };
+
+inline constexpr float kMinPitch = 0.25f;
+inline constexpr float kMaxPitch = 4.f;
+// A pitch brought into range; not a number plays at 1.
+inline float ClampPitch(float pitch) { return std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.f; }
 
 class AudioBackend {
 public:
@@ -27,6 +35,8 @@ public:
     // False once a voice has ended or been stopped.
     virtual bool IsPlaying(VoiceId voice) const = 0;
     virtual void SetVoiceVolume(VoiceId voice, float volume) = 0;
+    // Takes effect from the next mixed sample, without a restart.
+    virtual void SetVoicePitch(VoiceId voice, float pitch) = 0;
 
     // The listener: pausing freezes every voice where it is; the volume scales all output.
     virtual void SetPaused(bool paused) = 0;

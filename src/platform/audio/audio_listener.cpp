@@ -16,6 +16,12 @@ void ApplyNow() {
 
 }  // namespace
 
+void AudioListener::OnEnable() { active_ = this; }
+
+void AudioListener::OnDisable() {
+    if (active_.Get() == this) active_ = nullptr;
+}
+
 void AudioListener::SetPause(bool paused) {
     pause_ = paused;
     ApplyNow();

@@ -1,9 +1,12 @@
 #include "platform/audio/audio_source.h"
 
+#include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/rolloff.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
+#include "platform/core/transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +23,17 @@ AudioBackend* Backend() {
 
 float AudioSource::EffectiveVolume() const {
     if (mute || !std::isfinite(volume)) return 0;
-    return std::clamp(volume, 0.f, 1.f);
+    return std::clamp(volume, 0.f, 1.f) * SpatialGain();
+}
+
+float AudioSource::SpatialGain() const {
+    const float blend = std::isfinite(spatialBlend) ? std::clamp(spatialBlend, 0.f, 1.f) : 0.f;
+    if (blend == 0) return 1;
+    // Without ears in the scene there is nothing to be far from.
+    const AudioListener* ears = AudioListener::Active();
+    if (!ears || !transform()) return 1;
+    const float distance = glm::length(transform()->position() - ears->transform()->position());
+    return 1 - blend + blend * DistanceGain(distance, minDistance, maxDistance);
 }
 
 bool AudioSource::CanPlay(const char* what) const {
@@ -40,7 +53,7 @@ void AudioSource::Play() {
     if (!backend) return;  // no sound output in this run
     if (voice_ != kNoVoice) backend->Stop(voice_);
     PushVolume(*backend);
-    voice_ = backend->Play({clip.asset, appliedVolume_, loop, false});
+    voice_ = backend->Play({clip.asset, appliedVolume_, loop, false, appliedPitch_});
 }
 
 void AudioSource::Stop() {
@@ -63,7 +76,7 @@ void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
     if (!keep) keep = std::make_shared<AudioClip>(sound);
     const float scale = std::isfinite(volumeScale) ? std::max(0.f, volumeScale) : 0.f;
     PushVolume(*backend);
-    const VoiceId voice = backend->Play({keep, appliedVolume_ * scale, false, true});
+    const VoiceId voice = backend->Play({keep, appliedVolume_ * scale, false, true, appliedPitch_});
     if (voice != kNoVoice) oneShots_.push_back({voice, scale});
 }
 
@@ -94,6 +107,12 @@ void AudioSource::Update() {
 }
 
 void AudioSource::PushVolume(AudioBackend& backend) {
+    const float p = ClampPitch(pitch);
+    if (p != appliedPitch_) {
+        appliedPitch_ = p;
+        if (voice_ != kNoVoice) backend.SetVoicePitch(voice_, p);
+        for (const OneShot& s : oneShots_) backend.SetVoicePitch(s.voice, p);
+    }
     const float v = EffectiveVolume();
     if (v == appliedVolume_) return;
     appliedVolume_ = v;
@@ -107,6 +126,10 @@ void AudioSource::Describe(TypeInfo<AudioSource>& t) {
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("mute", &AudioSource::mute)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("spatialBlend", &AudioSource::spatialBlend)
+        .Field("minDistance", &AudioSource::minDistance)
+        .Field("maxDistance", &AudioSource::maxDistance)
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop);
 }

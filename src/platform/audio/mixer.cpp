@@ -43,7 +43,8 @@ VoiceId Mixer::Play(const VoiceRequest& r) {
         SDL_NewAudioStream(StreamFormat(clip.streamBitsPerSample()), static_cast<Uint8>(clip.channels()),
                            clip.frequency(), AUDIO_F32SYS, 2, outputRate_));
     if (!stream) return kNoVoice;
-    voices_.push_back({nextId_, r.clip, Level(r.volume), r.loop && !r.oneShot, std::move(stream)});
+    voices_.push_back(
+        {nextId_, r.clip, Level(r.volume), ClampPitch(r.pitch), r.loop && !r.oneShot, std::move(stream), {}, 0});
     return nextId_++;
 }
 
@@ -61,6 +62,12 @@ void Mixer::SetVoiceVolume(VoiceId voice, float volume) {
     std::lock_guard hold(lock_);
     for (Voice& v : voices_)
         if (v.id == voice) v.volume = Level(volume);
+}
+
+void Mixer::SetVoicePitch(VoiceId voice, float pitch) {
+    std::lock_guard hold(lock_);
+    for (Voice& v : voices_)
+        if (v.id == voice) v.pitch = ClampPitch(pitch);
 }
 
 void Mixer::SetPaused(bool paused) {
@@ -95,6 +102,11 @@ void Mixer::Feed(Voice& v) {
 }
 
 void Mixer::MixVoice(Voice& v, size_t frames) {
+    if (v.pitch != 1 || !v.held.empty()) {
+        MixPitched(v, frames);
+        return;
+    }
+    v.phase = 0;
     const int wanted = static_cast<int>(frames * 2 * sizeof(float));
     while (!v.flushed && SDL_AudioStreamAvailable(v.stream.get()) < wanted) Feed(v);
     voiceOut_.resize(frames * 2);
@@ -103,6 +115,46 @@ void Mixer::MixVoice(Voice& v, size_t frames) {
     const float gain = v.volume * master_;
     for (size_t i = 0; i < samples; ++i) scratch_[i] += voiceOut_[i] * gain;
     if (got < 0 || (v.flushed && SDL_AudioStreamAvailable(v.stream.get()) == 0)) v.ended = true;
+}
+
+void Mixer::Hold(Voice& v, size_t frames) {
+    size_t have = v.held.size() / 2;
+    while (have < frames) {
+        const int wanted = static_cast<int>((frames - have) * 2 * sizeof(float));
+        while (!v.flushed && SDL_AudioStreamAvailable(v.stream.get()) < wanted) Feed(v);
+        const size_t old = v.held.size();
+        v.held.resize(old + (frames - have) * 2);
+        const int got = SDL_AudioStreamGet(v.stream.get(), v.held.data() + old, wanted);
+        v.held.resize(old + (got > 0 ? static_cast<size_t>(got) / sizeof(float) : 0));
+        if (got < 0) v.ended = true;
+        if (got <= 0) return;
+        have = v.held.size() / 2;
+    }
+}
+
+void Mixer::MixPitched(Voice& v, size_t frames) {
+    const double step = v.pitch;
+    // The last output frame reads between two held frames.
+    Hold(v, static_cast<size_t>(v.phase + static_cast<double>(frames - 1) * step) + 2);
+    const size_t have = v.held.size() / 2;
+    const float gain = v.volume * master_;
+    for (size_t i = 0; i < frames; ++i) {
+        const double at = v.phase + static_cast<double>(i) * step;
+        const size_t k = static_cast<size_t>(at);
+        if (k >= have) break;
+        const float f = static_cast<float>(at - static_cast<double>(k));
+        const size_t next = k + 1 < have ? k + 1 : k;
+        for (size_t c = 0; c < 2; ++c) {
+            const float a = v.held[2 * k + c];
+            const float b = v.held[2 * next + c];
+            scratch_[2 * i + c] += (a + (b - a) * f) * gain;
+        }
+    }
+    const double end = v.phase + static_cast<double>(frames) * step;
+    const size_t passed = std::min(static_cast<size_t>(end), have);
+    v.held.erase(v.held.begin(), v.held.begin() + static_cast<std::ptrdiff_t>(2 * passed));
+    v.phase = end - std::floor(end);
+    if (v.flushed && v.held.empty() && SDL_AudioStreamAvailable(v.stream.get()) == 0) v.ended = true;
 }
 
 void Mixer::Mix(int16_t* out, int frames) {

@@ -10,7 +10,7 @@ VoiceId NullAudioBackend::Play(const VoiceRequest& request) {
     const bool loop = request.loop && !request.oneShot;
     events_.push_back({request.oneShot ? AudioEvent::Kind::OneShot : AudioEvent::Kind::Play, request.clip->path(),
                        request.volume, loop});
-    voices_.push_back({nextId_, request.clip, request.volume, loop, 0.0});
+    voices_.push_back({nextId_, request.clip, request.volume, loop, 0.0, ClampPitch(request.pitch)});
     return nextId_++;
 }
 
@@ -28,6 +28,11 @@ void NullAudioBackend::SetVoiceVolume(VoiceId voice, float volume) {
         if (v.id == voice) v.volume = volume;
 }
 
+void NullAudioBackend::SetVoicePitch(VoiceId voice, float pitch) {
+    for (Voice& v : voices_)
+        if (v.id == voice) v.pitch = ClampPitch(pitch);
+}
+
 const NullAudioBackend::Voice* NullAudioBackend::FindVoice(VoiceId voice) const {
     for (const Voice& v : voices_)
         if (v.id == voice) return &v;
@@ -39,7 +44,7 @@ void NullAudioBackend::Update(float unscaledDt) {
     // Frame times are rounded floats; a voice due within a microsecond is over.
     constexpr double kSlack = 1e-6;
     for (Voice& v : voices_) {
-        v.position += unscaledDt;
+        v.position += static_cast<double>(unscaledDt) * v.pitch;
         const double length = v.clip->length();
         if (v.loop && length > 0) v.position = std::fmod(v.position, length);
     }

@@ -26,15 +26,18 @@ public:
         float volume;
         bool loop;
         double position;  // seconds into the clip
+        float pitch;
     };
 
     VoiceId Play(const VoiceRequest& request) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetVoiceVolume(VoiceId voice, float volume) override;
+    void SetVoicePitch(VoiceId voice, float pitch) override;
     void SetPaused(bool paused) override { paused_ = paused; }
     void SetMasterVolume(float volume) override { masterVolume_ = volume; }
-    // A voice that is not looping ends once its clip's length has passed; paused, nothing moves.
+    // A voice moves through its clip at its pitch; one that is not looping ends
+    // once its clip's length has passed; paused, nothing moves.
     void Update(float unscaledDt) override;
 
     // Plays, one-shots and stops, in order (voices that run out are not stops).

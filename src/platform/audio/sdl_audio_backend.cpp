@@ -33,7 +33,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     return b;
 }
 
-SdlAudioBackend::SdlAudioBackend(uint32_t device, int rate) : mixer_(rate), device_(device) {}
+SdlAudioBackend::SdlAudioBackend(uint32_t device, int rate) : MixerBackend(rate), device_(device) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
     if (device_) {

@@ -34,6 +34,8 @@ std::optional<Key> KeyFromPadButton(SDL_GameControllerButton b) {
             return Key::Q;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
             return Key::E;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return Key::H;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             return Key::UpArrow;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:

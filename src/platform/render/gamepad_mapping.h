@@ -3,8 +3,9 @@
 // controller database reads the same): the left stick steers, the right
 // trigger is the throttle and the left one the brake or reverse, the
 // direction pad stands for the arrow keys, A confirms (Return), B and Back
-// go back (Escape), Start pauses (Escape), Y switches the camera view (C)
-// and the shoulder buttons stand for Q and E.
+// go back (Escape), Start pauses (Escape), Y switches the camera view (C),
+// pressing the left stick sounds the horn (H) and the shoulder buttons stand
+// for Q and E.
 #include "platform/input/keys.h"
 
 #include <SDL_gamecontroller.h>

@@ -216,6 +216,80 @@ TEST_F(AudioTest, ListenerVolumeIsKeptWithinRange) {
     EXPECT_EQ(backend->masterVolume(), 0);
 }
 
+TEST_F(AudioTest, PitchTwoEndsTheClipInHalfTheTimeAndAppliesWhilePlaying) {
+    AudioSource* s = Source();
+    s->pitch = 2;
+    s->Play();
+    EXPECT_EQ(backend->voices()[0].pitch, 2);
+    Frames(14);  // 0.233 s of a 0.5 s clip, at twice the rate
+    EXPECT_TRUE(s->isPlaying());
+    Frames(2);  // 0.267 s
+    EXPECT_FALSE(s->isPlaying());
+
+    s->pitch = 1;
+    s->Play();
+    Frames(6);  // 0.1 s in
+    s->pitch = 100;  // beyond the top plays at the top
+    Frames();
+    EXPECT_EQ(backend->voices()[0].pitch, kMaxPitch) << "the playing voice follows, without a restart";
+    EXPECT_EQ(backend->events().size(), 2u);
+}
+
+// A source at `distance` metres along x from a listener at the origin.
+struct SpatialCase {
+    const char* what;
+    float blend;
+    float distance;
+    float minDistance;
+    float maxDistance;
+    float heard;  // share of the source's volume
+};
+
+TEST_F(AudioTest, DistanceFromTheListenerQuietensThreeDSourcesOnly) {
+    CreateGameObject("Camera")->AddComponent<AudioListener>();
+    const SpatialCase cases[] = {
+        {"2D, far away: as before", 0, 400, 1, 50, 1},
+        {"3D, inside minDistance", 1, 0.5f, 1, 50, 1},
+        {"3D, at minDistance", 1, 1, 1, 50, 1},
+        {"3D, a little out: inverse distance, reaching 0 at max", 1, 2, 1, 101, (0.5f - 1 / 101.f) / (1 - 1 / 101.f)},
+        {"3D, at maxDistance", 1, 50, 1, 50, 0},
+        {"3D, beyond maxDistance", 1, 80, 1, 50, 0},
+        {"half 3D, beyond maxDistance", 0.5f, 80, 1, 50, 0.5f},
+        {"3D, max inside min: full within min", 1, 5, 10, 2, 1},
+        {"3D, max inside min: silent beyond min", 1, 15, 10, 2, 0},
+    };
+    for (const SpatialCase& c : cases) {
+        backend->ClearEvents();
+        AudioSource* s = Source(0.8f);
+        s->spatialBlend = c.blend;
+        s->minDistance = c.minDistance;
+        s->maxDistance = c.maxDistance;
+        s->transform()->SetPosition({c.distance, 0, 0});
+        s->Play();
+        EXPECT_NEAR(backend->events().at(0).volume, 0.8f * c.heard, 1e-5f) << c.what;
+        s->Stop();
+    }
+}
+
+TEST_F(AudioTest, AFarSourceIsQuieterThanANearOneAndFollowsTheListener) {
+    GameObject* camera = CreateGameObject("Camera");
+    camera->AddComponent<AudioListener>();
+    AudioSource* s = Source(1, true);
+    s->spatialBlend = 1;
+    s->maxDistance = 100;
+    s->transform()->SetPosition({0, 0, 5});
+    s->Play();
+    const float near = backend->voices()[0].volume;
+    camera->transform()->SetPosition({0, 0, -20});  // the camera drives away
+    Frames();
+    const float far = backend->voices()[0].volume;
+    EXPECT_GT(near, far);
+    EXPECT_GT(far, 0);
+    camera->SetActive(false);  // no ears: nothing to be far from
+    Frames();
+    EXPECT_EQ(backend->voices()[0].volume, 1);
+}
+
 TEST(AudioWithoutSystem, PlayDoesNothing) {
     Log::SetStderrEnabled(false);
     Content::SetRoot(WT_TEST_FIXTURES);

@@ -154,4 +154,58 @@ TEST(Mixer, EmptyClipsAndNoClipGiveNoVoice) {
     EXPECT_EQ(m.Play({Constant(1, 0), 1, false, false}), kNoVoice);
 }
 
+// A 16-bit mono clip whose sample i is i x step.
+std::shared_ptr<AudioClip> Ramp(int16_t step, size_t frames) {
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i < frames; ++i) {
+        const auto v = static_cast<int16_t>(static_cast<int>(i) * step);
+        bytes.push_back(static_cast<uint8_t>(v & 0xff));
+        bytes.push_back(static_cast<uint8_t>((v >> 8) & 0xff));
+    }
+    return std::make_shared<AudioClip>("ramp.wav", AudioFormat{1, 48000, 16}, std::move(bytes));
+}
+
+TEST(Mixer, PitchReadsTheClipFasterOrSlower) {
+    struct Case {
+        float pitch;
+        int lastPlaying;  // mixed frames after which the 100-frame clip still sounds
+        int ended;        // ... and after which it has ended
+    };
+    for (const Case c : {Case{2, 45, 55}, Case{0.5f, 190, 210}, Case{4, 22, 28}}) {
+        Mixer m(48000);
+        const VoiceId v = m.Play({Ramp(100, 100), 1, false, false, c.pitch});
+        const auto out = Mix(m, 8);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_NEAR(out[2 * static_cast<size_t>(i)], 100 * i * c.pitch, 2)
+                << "pitch " << c.pitch << ", frame " << i << " reads clip frame " << i * c.pitch;
+        Mix(m, c.lastPlaying - 8);
+        EXPECT_TRUE(m.IsPlaying(v)) << "pitch " << c.pitch;
+        Mix(m, c.ended - c.lastPlaying);
+        EXPECT_FALSE(m.IsPlaying(v)) << "pitch " << c.pitch;
+    }
+}
+
+TEST(Mixer, PitchChangesWhilePlayingWithoutAJump) {
+    Mixer m(48000);
+    const VoiceId v = m.Play({Ramp(10, 1000), 1, false, false});
+    EXPECT_NEAR(Mix(m, 10)[2 * 9], 90, 2);
+    m.SetVoicePitch(v, 2);
+    const auto fast = Mix(m, 10);
+    EXPECT_NEAR(fast[0], 100, 2) << "goes on from where it was";
+    EXPECT_NEAR(fast[2 * 9], 280, 2);
+    m.SetVoicePitch(v, 1);
+    const auto back = Mix(m, 4);
+    EXPECT_NEAR(back[0], 300, 2);
+    EXPECT_NEAR(back[2 * 3], 330, 2);
+    m.SetVoicePitch(v, -3);  // out of range: the lowest
+    const auto slow = Mix(m, 4);
+    EXPECT_NEAR(slow[2 * 3], 340 + 10 * 3 * kMinPitch, 2);
+}
+
+TEST(Mixer, APitchedLoopGoesRoundWithoutASeam) {
+    Mixer m(48000);
+    m.Play({Constant(6000, 10), 1, true, false, 1.5f});
+    for (int16_t s : Mix(m, 200)) EXPECT_NEAR(s, 6000, 2);
+}
+
 }  // namespace

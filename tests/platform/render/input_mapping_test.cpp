@@ -73,6 +73,7 @@ TEST(Gamepad, ButtonsStandForTheShortcutKeys) {
     EXPECT_EQ(KeyFromPadButton(SDL_CONTROLLER_BUTTON_B), Key::Escape);
     EXPECT_EQ(KeyFromPadButton(SDL_CONTROLLER_BUTTON_START), Key::Escape);
     EXPECT_EQ(KeyFromPadButton(SDL_CONTROLLER_BUTTON_DPAD_UP), Key::UpArrow);
+    EXPECT_EQ(KeyFromPadButton(SDL_CONTROLLER_BUTTON_LEFTSTICK), Key::H) << "the horn";
     EXPECT_FALSE(KeyFromPadButton(SDL_CONTROLLER_BUTTON_GUIDE).has_value());
 }
 
