@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_rect.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/touch_controls.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void FindCanvases(GameObject& go, std::vector<std::pair<Canvas*, GameObject*>>& 
 }
 
 void Walk(GameObject& go, const UiRect& parent, const Affine& parentDraw, const UiTurn& parentTurn, int order,
-          const std::function<bool(GameObject&, const UiPlace&)>& visit) {
+          bool parentHidden, const std::function<bool(GameObject&, const UiPlace&)>& visit) {
     if (!go.activeSelf()) return;
     UiRect r = parent;
     Affine draw = parentDraw;
@@ -61,13 +62,14 @@ void Walk(GameObject& go, const UiRect& parent, const Affine& parentDraw, const 
         if (tr.localRotation != IdentityRotation())
             turn = parentTurn.After(UiTurn::About(draw.Apply(pivotAt), Flattened(tr.localRotation)));
     }
-    UiPlace place{r, {}, turn, order};
+    const auto* group = go.GetComponent<TouchControls>();
+    UiPlace place{r, {}, turn, order, parentHidden || (group && group->enabled() && !group->shown())};
     const Vector2 a = draw.Apply(r.min), b = draw.Apply(r.max());
     place.drawn.min = glm::min(a, b);
     place.drawn.size = glm::abs(b - a);
     if (!visit(go, place)) return;
     Transform* t = go.transform();
-    for (size_t i = 0; i < t->childCount(); ++i) Walk(*t->GetChild(i)->gameObject(), r, draw, turn, order, visit);
+    for (size_t i = 0; i < t->childCount(); ++i) Walk(*t->GetChild(i)->gameObject(), r, draw, turn, order, place.hidden, visit);
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ void WalkUi(const std::function<bool(GameObject&, const UiPlace&)>& visit) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& x, const auto& y) { return x.first->sortingOrder < y.first->sortingOrder; });
     const UiRect whole{{0.f, 0.f}, kReferenceCanvas};
-    for (auto& [canvas, go] : canvases) Walk(*go, whole, Affine{}, UiTurn{}, canvas->sortingOrder, visit);
+    for (auto& [canvas, go] : canvases) Walk(*go, whole, Affine{}, UiTurn{}, canvas->sortingOrder, false, visit);
 }
 
 }  // namespace wt

@@ -20,6 +20,8 @@ struct UiPlace {
     UiRect drawn;   // after the scales of the element and its parents, before any rotation
     UiTurn turn;    // carries `drawn` onto the canvas: the rotations of the element and its parents
     int canvasOrder = 0;
+    // In a group of touch controls that is hidden now (TouchControls): not drawn, takes no pointer.
+    bool hidden = false;
 
     // Whether a canvas point falls on the element as drawn (rotated).
     bool Contains(Vector2 canvasPoint) const;
