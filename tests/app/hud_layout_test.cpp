@@ -8,6 +8,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
 #include "platform/input/input_system.h"
+#include "platform/render/camera.h"
 #include "platform/render/ui_pointer.h"
 #include "platform/render/ui_walk.h"
 #include "platform/ui/selectable.h"
@@ -142,7 +143,7 @@ TEST_F(ShippedScreen, TouchControlsShowFromTheFirstTouchAndStayActive) {
             }
         }
         // The rest of the HUD is drawn throughout.
-        for (const char* path : {"Canvas/GameCanvas/HUD/Pause", "Canvas/GameCanvas/Cockpit/Dashboard"})
+        for (const char* path : {"Canvas/GameCanvas/HUD/Pause", "Canvas/GameCanvas/HUD/Minimap"})
             EXPECT_FALSE(places.at(FindByPath(path)).hidden) << path << " " << when;
     };
     const Vector2 onGas = Places().at(gas).centre();
@@ -242,5 +243,30 @@ TEST_F(ShippedHud, TheQuitDialogsButtonsAreClearOfTheHud) {
         EXPECT_EQ(UiPointer::ControlAt(rects.at(b).centre()), b->GetComponent<Selectable>()) << b->Path();
         for (const GameObject* h : hud)
             EXPECT_FALSE(Overlap(rects.at(b), rects.at(h))) << b->Path() << " lies over " << h->Path();
+    }
+}
+
+// The cockpit's dashboard and its items are drawn in the cockpit view only; the chase view has the
+// compact speed and gear readout in their place. Both stay active in either view.
+TEST_F(ShippedScreen, TheDashboardIsTheCockpitViewsAndTheChaseViewHasACompactGauge) {
+    Camera* camera = FindObjectOfType<Camera>();
+    ASSERT_NE(camera, nullptr);
+    const char* const cockpit[] = {
+        "Canvas/GameCanvas/Cockpit/Dashboard", "Canvas/GameCanvas/Cockpit/Dashboard/SpeedNeedle",
+        "Canvas/GameCanvas/Cockpit/DashItem", "Canvas/GameCanvas/Cockpit/Sticker", "Canvas/GameCanvas/Cockpit/Shifter"};
+    const char* const chase[] = {"Canvas/GameCanvas/HUD/ChaseGauge", "Canvas/GameCanvas/HUD/ChaseGauge/Speed",
+                                 "Canvas/GameCanvas/HUD/ChaseGauge/Gear"};
+    for (CameraView view : {CameraView::Chase, CameraView::Cockpit, CameraView::Chase}) {
+        camera->view = view;
+        const auto places = Places();
+        auto check = [&](const char* path, bool shown) {
+            const GameObject* go = FindByPath(path);
+            ASSERT_NE(go, nullptr) << path;
+            EXPECT_TRUE(go->activeInHierarchy()) << path;
+            ASSERT_TRUE(places.count(go)) << path;
+            EXPECT_EQ(places.at(go).hidden, !shown) << path << " in view " << static_cast<int>(view);
+        };
+        for (const char* path : cockpit) check(path, view == CameraView::Cockpit);
+        for (const char* path : chase) check(path, view == CameraView::Chase);
     }
 }
