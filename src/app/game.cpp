@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "level/game_design.h"
 #include "level/save_notice.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sdl_audio_backend.h"
@@ -129,6 +130,7 @@ std::string Game::Start(const Options& options, bool loadBootScene) {
     if (!options.headless || options.screenshot)
         if (std::string e = OpenWindow(options); !e.empty()) return e;
     Prefs::Open(profile);
+    GameDesign::showFpsAsked = options.showFps;
     SaveNotice::Create();
     if (std::string e = services_.Start(options, profile, engine_); !e.empty()) return e;
     SceneManager& scenes = engine_.scenes();

@@ -95,6 +95,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         ->check(CLI::ExistingFile);
     cli.add_option("--ads-seed", o.adsSeed, "Seed of the local ad networks' draws (overrides the configuration's)")
         ->check(WholeNumber<uint64_t>(0));
+    cli.add_flag("--show-fps", o.showFps,
+                 "Show the frame rate at the top left of the level's screen (also kept on by a non-zero "
+                 "\"ShowFps\" in the profile)");
     std::string level = "info";
     cli.add_option("--log-level", level, "Lowest level printed: debug, info, warning or error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));

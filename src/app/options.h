@@ -26,6 +26,7 @@ struct Options {
     // Renders off screen and writes the last frame as PNG here.
     std::optional<std::filesystem::path> screenshot;
     LogLevel logLevel = LogLevel::Info;
+    bool showFps = false;
 };
 
 struct ParseResult {

@@ -160,6 +160,14 @@ void ScriptDriver::Execute(const std::string& line) {
         } else {
             throw std::runtime_error("usage: key down|up|tap KEYNAME");
         }
+    } else if (cmd == "touch") {
+        Need(w, 3, "touch X Y");
+        // A finger tapping the screen at a point of the 1920x1080 canvas (0 0 at the lower left).
+        const float x = static_cast<float>(ParseNumber(w[1], "X"));
+        const float y = static_cast<float>(ParseNumber(w[2], "Y"));
+        InputSystem& input = InputOf(game_);
+        input.PushTouch(1, x, y, TouchPhase::Began);
+        input.PushTouch(1, x, y, TouchPhase::Ended);
     } else if (cmd == "axis") {
         Need(w, 3, "axis NAME VALUE");
         InputOf(game_).SetAxisOverride(w[1], static_cast<float>(ParseNumber(w[2], "VALUE")));

@@ -139,8 +139,13 @@ void GameDesign::Update() {
     deltaTime += (Time::unscaledDeltaTime() - deltaTime) * 0.1f;
     // The smoothed frame time approaches a steady one from below, so the
     // ceiling would read one too high for ever; the nearest whole rate reads true.
-    if (deltaTime > 0) SetLabel(fps, std::to_string(static_cast<long>(std::lround(1.0 / deltaTime))));
+    if (!FrameRateShown())
+        SetLabel(fps, "");
+    else if (deltaTime > 0)
+        SetLabel(fps, std::to_string(static_cast<long>(std::lround(1.0 / deltaTime))));
 }
+
+bool GameDesign::FrameRateShown() { return showFpsAsked || Prefs::GetInt("ShowFps", 0) != 0; }
 
 void GameDesign::ShowEquipped(const char* key, const Ref<Image>& image, const std::vector<AssetRef<Sprite>>& pictures) {
     const int value = Prefs::GetInt(key, 0);

@@ -96,6 +96,10 @@ public:
     static inline float CheckPointsx = 0;
     static inline float CheckPointsss = 0;
     static inline int LevelCash = 0;
+    // The frame-rate label shows only when asked for: for this run (--show-fps sets this), or
+    // always by the profile's own setting ("ShowFps", non-zero).
+    static inline bool showFpsAsked = false;
+    static bool FrameRateShown();
 
     // The controller of the loaded gameplay scene, found again after each load; null when there is none.
     static GameDesign* Instance();

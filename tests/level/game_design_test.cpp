@@ -13,6 +13,9 @@
 #include "platform/system/application.h"
 #include "platform/system/reachability.h"
 
+#include <optional>
+#include <string>
+
 using namespace wt;
 using namespace wt::test;
 
@@ -125,6 +128,7 @@ TEST_F(GameDesignStart, TestLevelSwitchStoresItsLevelFirst) {
 }
 
 TEST_F(GameDesignStart, CashAndFrameRateLabelsFollowEveryFrame) {
+    Prefs::SetInt("ShowFps", 1);
     LoadLevelScene();
     Prefs::SetInt("Cash", 321);
     Frames(1);
@@ -133,6 +137,34 @@ TEST_F(GameDesignStart, CashAndFrameRateLabelsFollowEveryFrame) {
     EXPECT_GT(std::stoi(TextAt("Canvas/HUD/Fps")), 60);
     Frames(300);
     EXPECT_EQ(TextAt("Canvas/HUD/Fps"), "60");
+}
+
+TEST_F(GameDesignStart, TheFrameRateShowsOnlyWhenAskedFor) {
+    struct Case {
+        const char* what;
+        bool flag;
+        std::optional<int> setting;  // none: the profile has no such key
+        bool shown;
+    };
+    for (Case c : {Case{"by default", false, std::nullopt, false}, Case{"setting off", false, 0, false},
+                   Case{"setting on", false, 1, true}, Case{"any non-zero setting", false, -3, true},
+                   Case{"flag", true, std::nullopt, true}, Case{"flag over a setting off", true, 0, true}}) {
+        Prefs::Close();  // an empty profile again
+        if (c.setting) Prefs::SetInt("ShowFps", *c.setting);
+        GameDesign::showFpsAsked = c.flag;
+        LoadLevelScene();
+        Frames(30);
+        const std::string label = TextAt("Canvas/HUD/Fps");
+        if (c.shown)
+            EXPECT_GT(std::stoi(label), 0) << c.what;
+        else
+            EXPECT_EQ(label, "") << c.what;
+    }
+    // Turned off while the level runs, the label empties at once.
+    Prefs::SetInt("ShowFps", 0);
+    GameDesign::showFpsAsked = false;
+    Frames(1);
+    EXPECT_EQ(TextAt("Canvas/HUD/Fps"), "");
 }
 
 TEST_F(GameDesignStart, EscapeTogglesThePauseFlag) {

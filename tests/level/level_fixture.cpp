@@ -174,6 +174,7 @@ LevelTest::LevelTest() {
     Prefs::Close();  // in memory: every test starts from an empty profile
     GameDesign::isnext = GameDesign::isCheckPointCollected = GameDesign::isGamePause = false;
     GameDesign::LevelCash = 0;
+    GameDesign::showFpsAsked = false;
     MenuState::Level = 2;
     MenuState::Currentlives = 0;
     Obstacles::isgameOver = Obstacles::isgameComplete = false;

@@ -86,4 +86,9 @@ std::vector<TouchPoint> Input::contacts() {
     return all;
 }
 
+bool Input::touchSeen() {
+    const InputSystem* s = System();
+    return s && s->touchSeen();
+}
+
 }  // namespace wt

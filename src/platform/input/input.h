@@ -32,6 +32,8 @@ struct Input {
     // cut off by losing the window leaves without an up edge, so no button
     // reads it as a tap.
     static std::vector<TouchPoint> contacts();
+    // A finger has touched the screen since the game started (see InputSystem::touchSeen).
+    static bool touchSeen();
 };
 
 }  // namespace wt

@@ -35,6 +35,7 @@ void InputSystem::ApplyTouch(const Event& e) {
     const TouchPoint* before = touches_.Live(e.finger);
     const uint64_t id = before ? before->id : 0;
     touches_.Apply(e.finger, e.position, e.phase);
+    if (e.phase == TouchPhase::Began) touchSeen_ = true;
     if (id == 0) {
         const TouchPoint* began = touches_.Live(e.finger);
         if (!began || pointerTouch_ != 0) return;

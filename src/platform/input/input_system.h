@@ -44,6 +44,9 @@ public:
     // The mouse button was let go by CancelPresses and its up edge is not over yet.
     bool pointerCancelled() const { return pointerCancelled_; }
     const std::vector<TouchPoint>& touches() const { return touches_.touches(); }
+    // A finger has been put on the screen since the start (the mouse never counts):
+    // the player has a touch screen and uses it.
+    bool touchSeen() const { return touchSeen_; }
 
     // By index into kAxes (see AxisIndex); an override wins over the keys.
     float Axis(size_t axis) const;
@@ -73,6 +76,7 @@ private:
     uint64_t pointerTouch_ = 0;      // the touch that is the pointer, while its finger is down
     bool pointerIsTouch_ = false;    // also through the frame that shows its lift
     bool pointerCancelled_ = false;  // until the frame after its up edge
+    bool touchSeen_ = false;
     std::array<SmoothedAxis, kAxes.size()> axes_;
     std::array<std::optional<float>, kAxes.size()> overrides_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/instance_list.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/reflection.h"
 #include "platform/core/solid_sweep.h"
@@ -79,6 +80,13 @@ float FitDistance(const FramedBox& box, const Vector3& look, const Vector3& back
 }
 
 }  // namespace
+
+void Camera::OnEnterWorld() { InstanceList<Camera>::Add(this); }
+void Camera::OnLeaveWorld() { InstanceList<Camera>::Remove(this); }
+// A scene dropped without being destroyed (engine shutdown) still leaves no dangling entry.
+Camera::~Camera() {
+    if (inWorld()) InstanceList<Camera>::Remove(this);
+}
 
 void Camera::SwitchView() {
     // The camera button while a cut scene holds the view: the player wants their own view back, now.

@@ -89,11 +89,16 @@ public:
     Quaternion eyeRotation() const { return eyeRotation_; }
     bool following() const { return following_; }
 
+    ~Camera() override;
+
     static void Describe(TypeInfo<Camera>& t);
 
 protected:
     void Update() override;
     void OnEnable() override { settled_ = false; }
+    // Listed for the canvas, which asks every frame which view is drawn (see view_drawn.h).
+    void OnEnterWorld() override;
+    void OnLeaveWorld() override;
 
 private:
     // The spot with nothing jointed: this camera's distance and height, or the defaults out of the chase view.

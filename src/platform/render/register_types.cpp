@@ -8,6 +8,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/view_drawn.h"
 
 namespace wt {
 
@@ -19,6 +20,7 @@ void RegisterRenderTypes() {
     RegisterType<MeshRenderer>("MeshRenderer");
     RegisterType<BillboardEffect>("BillboardEffect");
     RegisterType<KeyShortcut>("KeyShortcut");
+    RegisterType<ViewDrawn>("ViewDrawn");
 }
 
 }  // namespace wt

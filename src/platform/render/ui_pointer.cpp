@@ -26,9 +26,10 @@ Selectable* ControlOf(GameObject& go) {
 
 }  // namespace
 
-Selectable* UiPointer::ControlAt(Vector2 p) {
+Selectable* UiPointer::ControlAt(Vector2 p, bool withHidden) {
     GameObject* top = nullptr;
     WalkUi([&](GameObject& go, const UiPlace& place) {
+        if (place.hidden && !withHidden) return false;
         const Image* picture = go.GetComponent<Image>();
         const bool catches = (picture && picture->raycastTarget) || go.GetComponent<Selectable>();
         if (catches && place.Contains(p)) top = &go;
@@ -111,7 +112,7 @@ void UiPointer::Shortcuts() {
             return true;
         });
         // A key does what a finger on the button would: nothing while a panel covers it.
-        if (chosen && ControlAt(centre) == chosen) chosen->Press();
+        if (chosen && ControlAt(centre, true) == chosen) chosen->Press();
     }
 }
 

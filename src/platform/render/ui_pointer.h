@@ -25,7 +25,8 @@ public:
     // bar a finger (or the mouse) took, each button while the finger that pressed it is still on it.
     std::vector<const Selectable*> held() const;
     // The control on top at a canvas point (null when an image or text covers it, or nothing is there).
-    static Selectable* ControlAt(Vector2 canvasPoint);
+    // Hidden touch controls take no pointer; `withHidden` counts them, as a shortcut key reaches them.
+    static Selectable* ControlAt(Vector2 canvasPoint, bool withHidden = false);
 
 private:
     void Drag(Selectable& control, Vector2 at);

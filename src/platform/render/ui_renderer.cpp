@@ -43,6 +43,7 @@ UiStats UiRenderer::Draw(int x, int y, int w, int h, const std::vector<const Sel
     LoadScenePictures();
     quads_.Clear();
     WalkUi([&](GameObject& go, const UiPlace& place) {
+        if (place.hidden) return false;
         quads_.SetTurn(place.turn);
         DrawElement(go, place, held);
         return true;

@@ -4,9 +4,11 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
+#include "platform/render/view_drawn.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_rect.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/touch_controls.h"
 
 #include <algorithm>
 
@@ -37,8 +39,21 @@ void FindCanvases(GameObject& go, std::vector<std::pair<Canvas*, GameObject*>>& 
     for (size_t i = 0; i < t->childCount(); ++i) FindCanvases(*t->GetChild(i)->gameObject(), out);
 }
 
-void Walk(GameObject& go, const UiRect& parent, const Affine& parentDraw, const UiTurn& parentTurn, int order,
-          const std::function<bool(GameObject&, const UiPlace&)>& visit) {
+// Hidden now by its own components: a touch-control group before the first touch, or another view's element.
+bool HiddenHere(const GameObject& go, std::optional<CameraView> view) {
+    const auto* group = go.GetComponent<TouchControls>();
+    if (group && group->enabled() && !group->shown()) return true;
+    const auto* drawn = go.GetComponent<ViewDrawn>();
+    return drawn && drawn->enabled() && !drawn->ShownIn(view);
+}
+
+struct WalkContext {
+    int order = 0;
+    std::optional<CameraView> view;
+};
+
+void Walk(GameObject& go, const UiRect& parent, const Affine& parentDraw, const UiTurn& parentTurn, bool parentHidden,
+          const WalkContext& context, const std::function<bool(GameObject&, const UiPlace&)>& visit) {
     if (!go.activeSelf()) return;
     UiRect r = parent;
     Affine draw = parentDraw;
@@ -61,13 +76,14 @@ void Walk(GameObject& go, const UiRect& parent, const Affine& parentDraw, const 
         if (tr.localRotation != IdentityRotation())
             turn = parentTurn.After(UiTurn::About(draw.Apply(pivotAt), Flattened(tr.localRotation)));
     }
-    UiPlace place{r, {}, turn, order};
+    UiPlace place{r, {}, turn, context.order, parentHidden || HiddenHere(go, context.view)};
     const Vector2 a = draw.Apply(r.min), b = draw.Apply(r.max());
     place.drawn.min = glm::min(a, b);
     place.drawn.size = glm::abs(b - a);
     if (!visit(go, place)) return;
     Transform* t = go.transform();
-    for (size_t i = 0; i < t->childCount(); ++i) Walk(*t->GetChild(i)->gameObject(), r, draw, turn, order, visit);
+    for (size_t i = 0; i < t->childCount(); ++i)
+        Walk(*t->GetChild(i)->gameObject(), r, draw, turn, place.hidden, context, visit);
 }
 
 }  // namespace
@@ -91,7 +107,9 @@ void WalkUi(const std::function<bool(GameObject&, const UiPlace&)>& visit) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& x, const auto& y) { return x.first->sortingOrder < y.first->sortingOrder; });
     const UiRect whole{{0.f, 0.f}, kReferenceCanvas};
-    for (auto& [canvas, go] : canvases) Walk(*go, whole, Affine{}, UiTurn{}, canvas->sortingOrder, visit);
+    const std::optional<CameraView> view = DrawnView();
+    for (auto& [canvas, go] : canvases)
+        Walk(*go, whole, Affine{}, UiTurn{}, false, WalkContext{canvas->sortingOrder, view}, visit);
 }
 
 }  // namespace wt

@@ -20,6 +20,9 @@ struct UiPlace {
     UiRect drawn;   // after the scales of the element and its parents, before any rotation
     UiTurn turn;    // carries `drawn` onto the canvas: the rotations of the element and its parents
     int canvasOrder = 0;
+    // Not drawn and taking no pointer now, though active: in a group of touch controls that is hidden
+    // (TouchControls), or made for another camera view than the one drawn (ViewDrawn).
+    bool hidden = false;
 
     // Whether a canvas point falls on the element as drawn (rotated).
     bool Contains(Vector2 canvasPoint) const;

@@ -10,6 +10,7 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/touch_controls.h"
 
 namespace wt {
 
@@ -25,6 +26,7 @@ void RegisterUiTypes() {
     RegisterType<Scrollbar>("Scrollbar");
     RegisterType<Animator>("Animator");
     RegisterType<Joystick>("Joystick");
+    RegisterType<TouchControls>("TouchControls");
 }
 
 }  // namespace wt

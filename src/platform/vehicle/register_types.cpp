@@ -2,6 +2,7 @@
 
 #include "platform/core/reflection.h"
 #include "platform/vehicle/gauge_needle.h"
+#include "platform/vehicle/speed_readout.h"
 #include "platform/vehicle/steering_wheel_turn.h"
 #include "platform/vehicle/trailer_wheels.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -15,6 +16,7 @@ void RegisterVehicleTypes() {
     RegisterType<VehicleDashboard>("VehicleDashboard");
     RegisterType<SteeringWheelTurn>("SteeringWheelTurn");
     RegisterType<GaugeNeedle>("GaugeNeedle");
+    RegisterType<SpeedReadout>("SpeedReadout");
 }
 
 }  // namespace wt

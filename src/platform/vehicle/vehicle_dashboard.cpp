@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/canvas_rect.h"
 #include "platform/ui/image.h"
+#include "platform/ui/touch_controls.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace {
 
 bool UnderPointer(const Ref<RectTransform>& control, Vector2 pointer) {
     const RectTransform* rt = control.Get();
-    if (!rt || !rt->gameObject()->activeInHierarchy()) return false;
+    if (!rt || !rt->gameObject()->activeInHierarchy() || HiddenTouchControl(*rt->gameObject())) return false;
     const auto rect = LaidOutRect(*rt->gameObject());
     return rect && rect->Contains(pointer);
 }
