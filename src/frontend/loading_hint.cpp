@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 10> kTips = {
     "Tip: stop right inside the marked spot to pick up or drop off passengers.",
     "Tip: in the fire levels, drag the joystick with the mouse to aim the hose at the flames.",
     "Tip: at the crane spot, drag the joystick with the mouse to swing the hook over the load.",
-    "Tip: spend your cash in the garage on dashboard items, shifters, wheels, stickers and paints.",
+    "Tip: spend cash in the garage on dashboard items, shifters, wheels, stickers and paints.",
     "Tip: Escape pauses the level; the pause panel takes you back to the menu.",
     "Tip: touching an obstacle ends a careful-driving level; take the corners slowly.",
     "Tip: F11 switches between a window and full screen.",
