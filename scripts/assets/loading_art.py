@@ -1,12 +1,12 @@
 """The loading screens' picture: a low-poly town at dusk, a work truck on the street in front.
 
-Drawn at half the canvas's 1920x1080, side on, so the title sits in the sky and the progress bar and the tip
+Laid out on a 960x540 grid (half the canvas) and drawn larger, side on, so the title sits in the sky and the progress bar and the tip
 line sit on the dark road below the truck. Buildings are flat-faced blocks with a darker side face and lit
 windows; the sky runs from night blue to a low orange sun behind the roofs.
 """
 import math
 
-from .canvas import Canvas, circle, ellipse, hash01, linear, mix, polygon, radial, rbox, rgb, segment, shade, shift, union
+from .canvas import Canvas, Zoomed, circle, ellipse, hash01, linear, mix, polygon, radial, rbox, rgb, segment, shade, shift, union
 
 W, H = 960, 540
 HORIZON = 352  # where the buildings stand
@@ -198,8 +198,12 @@ def truck(c):
         wheel(c, cx, 436, 27)
 
 
+SCALE = 1.6  # drawn in the units above onto 1536x864, near enough the canvas's 1920x1080 not to blur
+
+
 def picture():
-    c = Canvas(W, H, rgb("#000000"))
+    out = Canvas(int(W * SCALE), int(H * SCALE), rgb("#000000"))
+    c = Zoomed(out, SCALE, 0, 0)
     sky(c)
     hills(c)
     far_town(c)
@@ -210,7 +214,7 @@ def picture():
     # Darker at the foot so the bar and the tip line read, a touch darker at the head for the title.
     c.fill(rbox(0, 440, W, H), linear(0, 440, 0, H, [(0, (0, 0, 0, 0)), (1, (0, 0, 0, 0.55))]), soft=1)
     c.fill(rbox(0, 0, W, 120), linear(0, 0, 0, 120, [(0, (0, 0, 0, 0.35)), (1, (0, 0, 0, 0))]), soft=1)
-    return c
+    return out
 
 
 def pictures():
