@@ -90,7 +90,7 @@ GlTexture GlTextures::AddUiPicture(int width, int height, const uint8_t* rgba) {
         return own;
     };
     // A full-screen picture would take most of a page of its own and leave the rest empty.
-    if (static_cast<long>(width) * height * 4 > static_cast<long>(pageSize_) * pageSize_) return alone();
+    if (static_cast<long>(width) * height * 4 > static_cast<long>(kAtlasPage) * kAtlasPage) return alone();
     std::optional<AtlasSlot> slot;
     Page* page = nullptr;
     for (Page& p : pages_)
