@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 
+#include "frontend/loading_hint.h"
 #include "level/game_design.h"
 #include "level/obstacles.h"
 #include "platform/core/content.h"
@@ -11,7 +12,11 @@
 #include "platform/core/scene_loader.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_dashboard.h"
 
 using namespace wt;
@@ -45,6 +50,59 @@ TEST_F(ShippedContent, EverySceneInTheListLoads) {
     for (const SceneInfo& s : list) {
         SceneBuild b = SceneLoader::LoadFile(Content::Root() / s.file);
         EXPECT_TRUE(b.ok()) << s.name << ":\n" << b.ErrorText();
+    }
+}
+
+// Each loading screen: the town picture over the whole screen under everything on it, its tip line, and the
+// bar where a loader drives one.
+TEST_F(ShippedContent, EveryLoadingScreenShowsTheTownPictureUnderItsBarAndATipLine) {
+    struct Screen {
+        const char* file;
+        const char* name;
+        const char* screen;
+        const char* bar;  // none where no component drives one
+    };
+    const Screen screens[] = {
+        {"scenes/boot.json", "Boot", "LoadingCanvas/LoadingScreen", "LoadingCanvas/LoadingScreen/LoadingBar"},
+        {"scenes/main_menu.json", "MainMenu", "Canvas/Loading", nullptr},
+        {"scenes/game_play.json", "GamePlay", "Canvas/Loading", "Canvas/Loading/Bar"},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(game.engine().scenes().LoadFileNow(Content::Root() / s.file, s.name), "");
+        GameObject* screen = FindByPath(s.screen);
+        ASSERT_NE(screen, nullptr);
+        // The screen's own image, or that of its first child, drawn before the rest.
+        const Image* art = screen->GetComponent<Image>();
+        const RectTransform* artRect = screen->GetComponent<RectTransform>();
+        if (!art || !art->sprite.Get()) {
+            ASSERT_GT(screen->transform()->childCount(), 0u);
+            GameObject* first = screen->transform()->GetChild(0)->gameObject();
+            art = first->GetComponent<Image>();
+            artRect = first->GetComponent<RectTransform>();
+        }
+        ASSERT_NE(art, nullptr);
+        ASSERT_NE(art->sprite.Get(), nullptr);
+        EXPECT_EQ(art->sprite.Get()->path(), "sprites/ui/loading_art.png");
+        EXPECT_EQ(art->color.a, 1.f) << "the picture hides what is behind the screen";
+        ASSERT_NE(artRect, nullptr);
+        EXPECT_EQ(artRect->sizeDelta, Vector2(1920, 1080));
+
+        GameObject* hint = FindByPath((std::string(s.screen) + "/Hint").c_str());
+        ASSERT_NE(hint, nullptr);
+        const LoadingHint* tip = hint->GetComponent<LoadingHint>();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->hintText.Get(), hint->GetComponent<Text>());
+        if (s.bar) {
+            GameObject* bar = FindByPath(s.bar);
+            ASSERT_NE(bar, nullptr);
+            ASSERT_NE(bar->GetComponent<Slider>(), nullptr);
+            EXPECT_FALSE(bar->GetComponent<Slider>()->interactable) << "a progress bar, not a control";
+        }
+        // Shown, the screen's tip line is filled in.
+        screen->SetActive(false);
+        screen->SetActive(true);
+        EXPECT_FALSE(hint->GetComponent<Text>()->text.empty());
     }
 }
 

@@ -4,6 +4,7 @@
 // process-wide state the front end touches put back before and after.
 #include <gtest/gtest.h>
 
+#include "frontend/loading_hint.h"
 #include "frontend/menu_user_interface.h"
 #include "frontend/register_types.h"
 #include "garage/register_types.h"
@@ -70,6 +71,7 @@ inline void ResetFrontendState() {
     Application::ResetQuit();
     SetReachabilityOverride(std::nullopt);
     ProgressAnalytics::Install(nullptr);
+    LoadingHint::ResetTips();
 }
 
 class FrontendTest : public ::testing::Test {

@@ -84,6 +84,13 @@ GLuint GlTextures::ForTexture(const Texture& texture) {
 
 GlTexture GlTextures::AddUiPicture(int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0) return white_;
+    const auto alone = [&] {
+        GlTexture own = Upload(width, height, rgba, false);
+        ownUi_.push_back(own.id);
+        return own;
+    };
+    // A full-screen picture would take most of a page of its own and leave the rest empty.
+    if (static_cast<long>(width) * height * 4 > static_cast<long>(kAtlasPage) * kAtlasPage) return alone();
     std::optional<AtlasSlot> slot;
     Page* page = nullptr;
     for (Page& p : pages_)
@@ -93,11 +100,7 @@ GlTexture GlTextures::AddUiPicture(int width, int height, const uint8_t* rgba) {
         }
     if (!slot) {
         auto packer = std::make_unique<AtlasPacker>(pageSize_);
-        if (!packer->Fits(width, height)) {
-            GlTexture own = Upload(width, height, rgba, false);
-            ownUi_.push_back(own.id);
-            return own;
-        }
+        if (!packer->Fits(width, height)) return alone();
         slot = packer->Place(width, height);
         Page fresh{0, std::move(packer), true};
         // Cleared, so that what no picture covers is transparent rather than whatever the memory held.

@@ -51,7 +51,7 @@ public:
     // The sprite's picture when it is loaded already, else null (nothing is loaded).
     const GlTexture* LoadedSprite(const std::string& contentPath) const;
     // Puts a UI picture (RGBA rows, top row first) into an atlas page, or into a texture of its own when it
-    // is larger than a page.
+    // would take more than a quarter of a full-size page.
     GlTexture AddUiPicture(int width, int height, const uint8_t* rgba);
     // Brings the mipmaps of the pages pictures went into up to date: before drawing with them.
     void FinishAtlas();

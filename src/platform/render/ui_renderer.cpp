@@ -19,6 +19,7 @@ Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 const Color kTrack{0.12f, 0.13f, 0.16f, 0.85f};
 const Color kFill{0.98f, 0.76f, 0.18f, 1.f};
+const Color kFillGloss{1.f, 1.f, 1.f, 0.3f};
 const Color kHandle{0.95f, 0.95f, 0.97f, 1.f};
 
 }  // namespace
@@ -87,8 +88,14 @@ void UiRenderer::DrawElement(GameObject& go, const UiPlace& place, const std::ve
         const float t = std::clamp(slider->normalizedValue(), 0.f, 1.f);
         const float inset = std::min(r.size.y * 0.25f, 8.f);
         Solid(r, ControlTint(kTrack, true, false));
-        Solid({r.min + Vector2(inset), {(r.size.x - 2 * inset) * t, r.size.y - 2 * inset}},
-              ControlTint(kFill, usable, down));
+        const UiRect fill{r.min + Vector2(inset), {(r.size.x - 2 * inset) * t, r.size.y - 2 * inset}};
+        if (slider->interactable) {
+            Solid(fill, ControlTint(kFill, usable, down));
+        } else {
+            // A bar nobody drags is a progress bar: full colour, with a light band along its top like the buttons.
+            Solid(fill, kFill);
+            Solid({{fill.min.x, fill.min.y + fill.size.y * 0.55f}, {fill.size.x, fill.size.y * 0.45f}}, kFillGloss);
+        }
         if (slider->interactable) {
             const float hw = std::max(r.size.y * 0.6f, 12.f);
             Solid({{r.min.x + r.size.x * t - hw * 0.5f, r.min.y - r.size.y * 0.2f}, {hw, r.size.y * 1.4f}},

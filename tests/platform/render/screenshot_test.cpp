@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/script_driver.h"
+#include "frontend/loading_hint.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
@@ -13,6 +14,8 @@
 #include "platform/render/render_system.h"
 #include "platform/render/ui_walk.h"
 #include "platform/system/application.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -118,6 +121,73 @@ TEST_F(Screenshot, ThePausePanelShowsOverTheLevel) {
     // Paused, the clock stands still: another frame looks the same.
     Run("frames 3\n");
     EXPECT_LT(Difference(paused, game_->render()->ReadFrame(), whole), 0.5);
+}
+
+// The loading screen over a level on its way back to the menu: the town picture, the bar at the loader's
+// value as it climbs, and a tip line.
+TEST_F(Screenshot, TheLoadingScreenShowsTheTownTheBarAtItsProgressAndATip) {
+    Start("GamePlay");
+    Run("frames 10\npress Canvas/StartPanel/Menu\nframes 6\n");
+    GameObject* bar = nullptr;
+    GameObject* hint = nullptr;
+    WalkUi([&](GameObject& go, const UiPlace&) {
+        if (go.name == "Bar") bar = &go;
+        if (go.name == "Hint") hint = &go;
+        return true;
+    });
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(hint, nullptr);
+    const Slider& slider = *bar->GetComponent<Slider>();
+    const Region track = Drawn("Bar");
+    const float k = game_->render()->canvas().scale();
+    const int inset = static_cast<int>(std::min((track.y1 - track.y0) / k * 0.25f, 8.f) * k + 0.5f);
+    // The share of the bar's length lit in the fill colour, read along a row in the fill's lower half.
+    auto LitShare = [&](const Picture& p) {
+        const int y = track.y0 + (track.y1 - track.y0) * 3 / 4;
+        int lit = 0;
+        for (int x = track.x0 + inset; x < track.x1 - inset; ++x) {
+            const uint8_t* c = p.At(x, y);
+            if (c[0] > 220 && c[1] > 160 && c[1] < 225 && c[2] < 100) ++lit;
+        }
+        return static_cast<double>(lit) / (track.x1 - track.x0 - 2 * inset);
+    };
+    const Picture early = game_->render()->ReadFrame();
+    const float earlyValue = slider.value();
+    Run("seconds 0.5\n");
+    const Picture later = game_->render()->ReadFrame();
+    const float laterValue = slider.value();
+    ASSERT_LT(earlyValue, laterValue) << "the loader moves the bar";
+    ASSERT_LT(laterValue, 0.9f) << "still loading";
+    EXPECT_NEAR(LitShare(early), earlyValue, 0.03);
+    EXPECT_NEAR(LitShare(later), laterValue, 0.03);
+
+    // Away from the texts and the bar, the window shows the picture as the asset scripts drew it.
+    const Picture art = ReadPng(std::filesystem::path(WT_SOURCE_DIR) / "content/sprites/ui/loading_art.png");
+    ASSERT_GT(art.width, 0);
+    double sum = 0;
+    long n = 0;
+    for (int y = later.height / 4; y < later.height * 3 / 5; y += 3)
+        for (int x = 0; x < later.width / 3; x += 3) {
+            const uint8_t* w = later.At(x, y);
+            const uint8_t* a = art.At(x * art.width / later.width, y * art.height / later.height);
+            for (int c = 0; c < 3; ++c) sum += std::abs(int(w[c]) - int(a[c]));
+            n += 3;
+        }
+    EXPECT_LT(sum / static_cast<double>(n), 12.0) << "the town picture fills the screen";
+
+    // The tip line is one of the tips, drawn in white over the dark road.
+    const std::string& shown = hint->GetComponent<Text>()->text;
+    bool known = false;
+    for (std::string_view tip : LoadingHint::Tips()) known = known || tip == shown;
+    EXPECT_TRUE(known) << shown;
+    const Region line = Drawn("Hint");
+    size_t white = 0;
+    for (int y = line.y0; y < line.y1; ++y)
+        for (int x = line.x0; x < line.x1; ++x) {
+            const uint8_t* c = later.At(x, y);
+            if (c[0] > 230 && c[1] > 230 && c[2] > 230) ++white;
+        }
+    EXPECT_GT(white, static_cast<size_t>((line.x1 - line.x0) * (line.y1 - line.y0)) / 100) << "the tip is drawn";
 }
 
 TEST_F(Screenshot, ALevelShowsTheVehicleAndTheGroundUnderTheSky) {

@@ -167,8 +167,21 @@ TEST_F(UiDraw, PicturesInOnePageDrawInOneBatch) {
     EXPECT_EQ(s.batches, 1);
 }
 
+// A full-screen picture would leave most of a page empty beside it: it has a texture of its own.
+TEST_F(UiDraw, AFullScreenPictureHasATextureOfItsOwn) {
+    const char* kArt = "sprites/ui/loading_art.png";
+    GlTextures textures;
+    const GlTexture& coin = textures.ForSprite("sprites/ui/cash.png");
+    const GlTexture& art = textures.ForSprite(kArt);
+    ASSERT_GT(art.width * art.height * 4, GlTextures::kAtlasPage * GlTextures::kAtlasPage);
+    EXPECT_NE(art.id, coin.id);
+    EXPECT_EQ(art.uv0, Vector2(0.f));
+    EXPECT_EQ(art.uv1, Vector2(1.f));
+}
+
 // A scene's pictures go into the atlas as it loads, shown or hidden, so that a panel opening later finds its
 // picture there; one made later in the same scene loads when it is first drawn.
+
 TEST_F(UiDraw, AScenesPicturesLoadWithItHiddenOnesToo) {
     const char *kShown = "sprites/ui/cash.png", *kHidden = "sprites/ui/panel.png", *kLater = "sprites/ui/confetti.png";
     Picture("Shown", {0, 0}, {100, 100}, kShown);
