@@ -10,9 +10,12 @@
 #include "platform/core/transform.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/picture_file.h"
+#include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/ui_walk.h"
 #include "platform/system/application.h"
+
+#include <glm/gtc/constants.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -199,6 +202,53 @@ TEST_F(Screenshot, TheTownShowsBuildingsAlongTheStreets) {
     Run("frames 1\n");
     EXPECT_GT(game_->render()->lastFrame().scene.drawCalls, calls + 5);
     EXPECT_GT(game_->render()->lastFrame().scene.triangles, triangles);
+}
+
+// The menu's world with its canvas put away: looking straight up shows the zenith colour, looking level
+// the ground fogged all the way into the horizon colour with the sky just above it the same, higher up
+// the sky between the two, and looking into the light the sun's disc brighter than the sky round it.
+TEST_F(Screenshot, TheSkyFadesToTheHorizonTheFogMatchesWithTheSunWhereTheLightComesFrom) {
+    Start("MainMenu");
+    Run("frames 5\n");
+    GameObject* canvas = FindByPath("Canvas");
+    GameObject* world = FindByPath("MenuWorld");
+    GameObject* cam = FindByPath("cam");
+    GameObject* sun = FindByPath("MenuWorld/Sun");
+    ASSERT_TRUE(canvas && world && cam && sun);
+    canvas->SetActive(false);
+    auto* rs = world->GetComponent<RenderSettings>();
+    ASSERT_NE(rs, nullptr);
+    rs->skyColor = {0.1f, 0.2f, 0.8f, 1};
+    rs->horizonColor = {0.8f, 0.6f, 0.3f, 1};
+    rs->fogStart = 0;
+    rs->fogEnd = 0.5f;  // all the ground is drawn in fog colour
+    const auto shot = [&](const Quaternion& look) {
+        cam->transform()->SetRotation(look);
+        Run("frames 3\n");
+        return game_->render()->ReadFrame();
+    };
+    const auto near = [](const uint8_t* c, const Color& want, int tolerance) {
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(int(c[k]) - int(std::lround((&want.r)[k] * 255))) > tolerance) return false;
+        return true;
+    };
+    const Picture up = shot(QuaternionFromEuler({-89.f, 0, 0}));
+    EXPECT_TRUE(near(up.At(up.width / 2, up.height / 2), rs->skyColor, 4)) << "the zenith overhead";
+    const Picture level = shot(IdentityRotation());
+    const int mid = level.height / 2;
+    EXPECT_TRUE(near(level.At(level.width / 2, mid + 20), rs->horizonColor, 3)) << "fogged ground";
+    EXPECT_TRUE(near(level.At(level.width / 2, mid - 2), rs->horizonColor, 12)) << "the sky at the horizon";
+    const uint8_t* high = level.At(level.width / 2, 2);
+    // Zenith 26, 51, 204 and horizon 204, 153, 77: 25 degrees up lies well between them.
+    EXPECT_GT(high[0], 26 + 20) << "between zenith and horizon";
+    EXPECT_LT(high[0], 204 - 40) << "between zenith and horizon";
+    EXPECT_GT(high[2], 77 + 40) << "between zenith and horizon";
+    EXPECT_LT(high[2], 204 - 20) << "between zenith and horizon";
+    const Picture sunward = shot(sun->transform()->rotation() * glm::angleAxis(glm::pi<float>(), Vector3(0, 1, 0)));
+    const uint8_t* disc = sunward.At(sunward.width / 2, sunward.height / 2);
+    const uint8_t* beside = sunward.At(sunward.width / 2 + sunward.width / 5, sunward.height / 2);
+    EXPECT_GT(int(disc[0]) + disc[1] + disc[2], int(beside[0]) + beside[1] + beside[2] + 60) << "the sun's disc";
+    EXPECT_GT(disc[2], 200) << "the disc is the sun's near-white, not the sky's colour";
 }
 
 }  // namespace
