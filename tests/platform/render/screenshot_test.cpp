@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/transform.h"
+#include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/picture_file.h"
 #include "platform/render/render_settings.h"
@@ -249,6 +250,52 @@ TEST_F(Screenshot, TheSkyFadesToTheHorizonTheFogMatchesWithTheSunWhereTheLightCo
     const uint8_t* beside = sunward.At(sunward.width / 2 + sunward.width / 5, sunward.height / 2);
     EXPECT_GT(int(disc[0]) + disc[1] + disc[2], int(beside[0]) + beside[1] + beside[2] + 60) << "the sun's disc";
     EXPECT_GT(disc[2], 200) << "the disc is the sun's near-white, not the sky's colour";
+}
+
+// With the sun put out and the fog off, only the sky's and the ground's light is left: the menu's floor,
+// facing up, takes the sky's red; the depot's wall, facing sideways, half of it and half the ground's green.
+TEST_F(Screenshot, ShadowsFillWithLightFromTheSkyAboveAndTheGroundBelow) {
+    Start("MainMenu");
+    Run("frames 5\n");
+    GameObject* canvas = FindByPath("Canvas");
+    GameObject* world = FindByPath("MenuWorld");
+    GameObject* sun = FindByPath("MenuWorld/Sun");
+    ASSERT_TRUE(canvas && world && sun);
+    canvas->SetActive(false);
+    auto* rs = world->GetComponent<RenderSettings>();
+    auto* light = sun->GetComponent<Light>();
+    ASSERT_TRUE(rs && light);
+    light->intensity = 0;
+    rs->fog = false;
+    rs->ambientColor = {1.f, 0.1f, 0.1f, 1};
+    rs->groundColor = {0.1f, 1.f, 0.1f, 1};
+    Run("frames 2\n");
+    const Picture p = game_->render()->ReadFrame();
+    const uint8_t* floor = p.At(p.width * 8 / 100, p.height * 67 / 100);
+    const uint8_t* wall = p.At(p.width * 25 / 100, p.height * 25 / 100);
+    EXPECT_GT(int(floor[0]), 2 * int(floor[1]) + 10) << "the floor takes the sky's light";
+    EXPECT_GT(int(wall[1]) * 2, int(wall[0])) << "the wall takes the ground's light as well";
+    EXPECT_GT(int(wall[1]), 2 * int(wall[2])) << "and no blue";
+}
+
+// A sun far too bright for the screen: the filmic curve rolls the floor's light off below white and keeps
+// its green, where summing straight to the screen would clip it to white.
+TEST_F(Screenshot, ABlindingSunRollsOffInsteadOfClippingToWhite) {
+    Start("MainMenu");
+    Run("frames 5\n");
+    GameObject* canvas = FindByPath("Canvas");
+    GameObject* sun = FindByPath("MenuWorld/Sun");
+    ASSERT_TRUE(canvas && sun);
+    canvas->SetActive(false);
+    auto* light = sun->GetComponent<Light>();
+    ASSERT_NE(light, nullptr);
+    light->intensity = 6;
+    Run("frames 2\n");
+    const Picture p = game_->render()->ReadFrame();
+    const uint8_t* floor = p.At(p.width * 8 / 100, p.height * 67 / 100);
+    for (int k = 0; k < 3; ++k) EXPECT_LT(floor[k], 250) << "not clipped, channel " << k;
+    EXPECT_GT(int(floor[1]), int(floor[2]) + 8) << "still green";
+    EXPECT_GT(floor[1], 180) << "and bright";
 }
 
 }  // namespace
