@@ -49,8 +49,8 @@ void Visit(GameObject& go, const std::function<void(GameObject&)>& f) {
 }
 
 Vector3 Rgb(const Color& c, float k = 1) { return {c.r * k, c.g * k, c.b * k}; }
-// A colour as seen on screen to the linear light the mesh shader sums (the same 2.2 power it decodes with).
-Vector3 Linear(const Color& c, float k = 1) { return glm::pow(glm::max(Rgb(c), Vector3(0.f)), Vector3(2.2f)) * k; }
+// A colour as seen on screen to the linear light the mesh shader sums (squared, as the shader decodes).
+Vector3 Linear(const Color& c, float k = 1) { return Rgb(c) * Rgb(c) * k; }
 
 }  // namespace
 

@@ -28,11 +28,13 @@ void main() {
 }
 )";
 
-// Lighting is done in linear light: colours come in as seen on screen (a
-// 2.2 power, so the product of colour, tint and texture decodes in one step),
-// light sums, the filmic curve rolls bright sums off instead of clipping them,
-// and the result goes back to the screen's 2.2. Fog then blends, on screen,
-// into the same horizon colour the sky pass draws.
+// Lighting is done in linear light: colours come in as seen on screen and
+// are squared (a gamma of 2, near the screen's 2.2, for a multiply where a
+// power per channel would slow the software renderer; a pure power also lets
+// the product of colour, tint and texture decode in one step), light sums,
+// the filmic curve rolls bright sums off instead of clipping them, and the
+// square root goes back to the screen. Fog then blends, on screen, into the
+// same horizon colour the sky pass draws.
 inline const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -73,8 +75,8 @@ void main() {
         vec3 n = normalize(vNormal);
         float facing = max(dot(n, uToSun), 0.0);
         vec3 ambient = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5);
-        vec3 lin = pow(max(base.rgb, vec3(0.0)), vec3(2.2));
-        rgb = pow(Filmic(lin * (ambient + uSunColor * (facing * Lit())) * uExposure), vec3(1.0 / 2.2));
+        vec3 lin = base.rgb * base.rgb;
+        rgb = sqrt(Filmic(lin * (ambient + uSunColor * (facing * Lit())) * uExposure));
     }
     float dist = length(vWorld - uEye);
     float fog = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) * uFogColor.a;

@@ -63,6 +63,22 @@ protected:
         ASSERT_NE(game_->render(), nullptr);
     }
     void Run(const std::string& script) { OffscreenGameTest::Run(script, "shot.wts"); }
+    // The menu's world with its canvas put away, for looks the buttons would cover.
+    void StartBareMenu() {
+        Start("MainMenu");
+        Run("frames 5\n");
+        GameObject* canvas = FindByPath("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        canvas->SetActive(false);
+    }
+    // A component of the menu's world, or a test failure.
+    template <class T>
+    T* MenuPart(const char* path) {
+        GameObject* go = FindByPath(path);
+        T* part = go ? go->GetComponent<T>() : nullptr;
+        EXPECT_NE(part, nullptr) << path;
+        return part;
+    }
     // The window pixels of a canvas element as drawn (the canvas fills a 16:9 window).
     Region Drawn(const std::string& name) {
         const RenderSystem& r = *game_->render();
@@ -209,16 +225,11 @@ TEST_F(Screenshot, TheTownShowsBuildingsAlongTheStreets) {
 // the ground fogged all the way into the horizon colour with the sky just above it the same, higher up
 // the sky between the two, and looking into the light the sun's disc brighter than the sky round it.
 TEST_F(Screenshot, TheSkyFadesToTheHorizonTheFogMatchesWithTheSunWhereTheLightComesFrom) {
-    Start("MainMenu");
-    Run("frames 5\n");
-    GameObject* canvas = FindByPath("Canvas");
-    GameObject* world = FindByPath("MenuWorld");
+    ASSERT_NO_FATAL_FAILURE(StartBareMenu());
     GameObject* cam = FindByPath("cam");
     GameObject* sun = FindByPath("MenuWorld/Sun");
-    ASSERT_TRUE(canvas && world && cam && sun);
-    canvas->SetActive(false);
-    auto* rs = world->GetComponent<RenderSettings>();
-    ASSERT_NE(rs, nullptr);
+    auto* rs = MenuPart<RenderSettings>("MenuWorld");
+    ASSERT_TRUE(cam && sun && rs);
     rs->skyColor = {0.1f, 0.2f, 0.8f, 1};
     rs->horizonColor = {0.8f, 0.6f, 0.3f, 1};
     rs->fogStart = 0;
@@ -255,15 +266,9 @@ TEST_F(Screenshot, TheSkyFadesToTheHorizonTheFogMatchesWithTheSunWhereTheLightCo
 // With the sun put out and the fog off, only the sky's and the ground's light is left: the menu's floor,
 // facing up, takes the sky's red; the depot's wall, facing sideways, half of it and half the ground's green.
 TEST_F(Screenshot, ShadowsFillWithLightFromTheSkyAboveAndTheGroundBelow) {
-    Start("MainMenu");
-    Run("frames 5\n");
-    GameObject* canvas = FindByPath("Canvas");
-    GameObject* world = FindByPath("MenuWorld");
-    GameObject* sun = FindByPath("MenuWorld/Sun");
-    ASSERT_TRUE(canvas && world && sun);
-    canvas->SetActive(false);
-    auto* rs = world->GetComponent<RenderSettings>();
-    auto* light = sun->GetComponent<Light>();
+    ASSERT_NO_FATAL_FAILURE(StartBareMenu());
+    auto* rs = MenuPart<RenderSettings>("MenuWorld");
+    auto* light = MenuPart<Light>("MenuWorld/Sun");
     ASSERT_TRUE(rs && light);
     light->intensity = 0;
     rs->fog = false;
@@ -281,13 +286,8 @@ TEST_F(Screenshot, ShadowsFillWithLightFromTheSkyAboveAndTheGroundBelow) {
 // A sun far too bright for the screen: the filmic curve rolls the floor's light off below white and keeps
 // its green, where summing straight to the screen would clip it to white.
 TEST_F(Screenshot, ABlindingSunRollsOffInsteadOfClippingToWhite) {
-    Start("MainMenu");
-    Run("frames 5\n");
-    GameObject* canvas = FindByPath("Canvas");
-    GameObject* sun = FindByPath("MenuWorld/Sun");
-    ASSERT_TRUE(canvas && sun);
-    canvas->SetActive(false);
-    auto* light = sun->GetComponent<Light>();
+    ASSERT_NO_FATAL_FAILURE(StartBareMenu());
+    auto* light = MenuPart<Light>("MenuWorld/Sun");
     ASSERT_NE(light, nullptr);
     light->intensity = 6;
     Run("frames 2\n");
