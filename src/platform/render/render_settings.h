@@ -16,7 +16,7 @@ public:
     Color horizonColor{0.72f, 0.82f, 0.92f, 1};
     Color ambientColor{0.44f, 0.48f, 0.56f, 1};
     Color groundColor{0.36f, 0.34f, 0.30f, 1};
-    float exposure = 1.25f;
+    float exposure = 1.15f;
     bool fog = true;
     float fogStart = 80;
     float fogEnd = 400;
