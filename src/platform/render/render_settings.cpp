@@ -6,9 +6,11 @@ namespace wt {
 
 void RenderSettings::Describe(TypeInfo<RenderSettings>& t) {
     t.Field("skyColor", &RenderSettings::skyColor)
+        .Field("horizonColor", &RenderSettings::horizonColor)
         .Field("ambientColor", &RenderSettings::ambientColor)
+        .Field("groundColor", &RenderSettings::groundColor)
+        .Field("exposure", &RenderSettings::exposure)
         .Field("fog", &RenderSettings::fog)
-        .Field("fogColor", &RenderSettings::fogColor)
         .Field("fogStart", &RenderSettings::fogStart)
         .Field("fogEnd", &RenderSettings::fogEnd);
 }

@@ -49,13 +49,16 @@ void Visit(GameObject& go, const std::function<void(GameObject&)>& f) {
 }
 
 Vector3 Rgb(const Color& c, float k = 1) { return {c.r * k, c.g * k, c.b * k}; }
+// A colour as seen on screen to the linear light the mesh shader sums (squared, as the shader decodes).
+Vector3 Linear(const Color& c, float k = 1) { return Rgb(c) * Rgb(c) * k; }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(GlTextures& textures) : textures_(textures) {
     for (std::string e : {mesh_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
                           depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment),
-                          billboard_.Build("billboard", shaders::kBillboardVertex, shaders::kBillboardFragment)})
+                          billboard_.Build("billboard", shaders::kBillboardVertex, shaders::kBillboardFragment),
+                          sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment)})
         if (!e.empty() && error_.empty()) error_ = e;
     for (size_t i = 0; i < meshes_.size(); ++i)
         meshes_[i] = std::make_unique<GpuMesh>(MakeShape(static_cast<MeshShape>(i)));
@@ -72,6 +75,8 @@ SceneRenderer::SceneRenderer(GlTextures& textures) : textures_(textures) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
     glBindVertexArray(0);
+    // The sky's triangle is made from the vertex index alone; a core context still wants an array bound.
+    glGenVertexArrays(1, &skyVao_);
 }
 
 const GpuMesh* SceneRenderer::Upload(const std::shared_ptr<const MeshData>& data) {
@@ -269,7 +274,7 @@ SceneStats SceneRenderer::Draw(GLuint target, int w, int h, float alpha, float d
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, w, h);
-    const Color sky = settings_ ? settings_->skyColor : RenderSettings{}.skyColor;
+    const Color sky = settings_ ? settings_->horizonColor : RenderSettings{}.horizonColor;
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     MeshPass(v, shadowMatrix, shadowsOn, stats);
@@ -326,15 +331,17 @@ void SceneRenderer::MeshPass(const View& v, const glm::mat4& shadowMatrix, bool 
     glUniformMatrix4fv(mesh_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
     glUniformMatrix4fv(mesh_.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glUniform1f(mesh_.Uniform("uShadowOn"), shadowsOn ? 1.f : 0.f);
-    const Vector3 toSun =
-        light_ ? -glm::normalize(light_->transform()->forward()) : glm::normalize(Vector3(0.3f, 1, -0.4f));
+    const Vector3 toSun = ToSun();
     glUniform3fv(mesh_.Uniform("uToSun"), 1, glm::value_ptr(toSun));
-    const Vector3 sun = light_ ? Rgb(light_->color, light_->intensity) : Vector3(0.8f);
+    const Vector3 sun = light_ ? Linear(light_->color, light_->intensity) : Vector3(0.6f);
     glUniform3fv(mesh_.Uniform("uSunColor"), 1, glm::value_ptr(sun));
-    const Vector3 ambient = Rgb(rs.ambientColor);
-    glUniform3fv(mesh_.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
+    const Vector3 skyLight = Linear(rs.ambientColor), groundLight = Linear(rs.groundColor);
+    glUniform3fv(mesh_.Uniform("uSkyLight"), 1, glm::value_ptr(skyLight));
+    glUniform3fv(mesh_.Uniform("uGroundLight"), 1, glm::value_ptr(groundLight));
+    glUniform1f(mesh_.Uniform("uExposure"), std::max(rs.exposure, 0.f));
     glUniform3fv(mesh_.Uniform("uEye"), 1, glm::value_ptr(v.eye));
-    glUniform4f(mesh_.Uniform("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, rs.fog ? 1.f : 0.f);
+    const Color& fogColour = rs.horizonColor;
+    glUniform4f(mesh_.Uniform("uFogColor"), fogColour.r, fogColour.g, fogColour.b, rs.fog ? 1.f : 0.f);
     glUniform2f(mesh_.Uniform("uFogRange"), rs.fogStart, rs.fogEnd);
     glUniform1i(mesh_.Uniform("uMainTex"), 0);
     glUniform1i(mesh_.Uniform("uShadowMap"), 1);
@@ -378,7 +385,10 @@ void SceneRenderer::MeshPass(const View& v, const glm::mat4& shadowMatrix, bool 
     std::stable_sort(opaque.begin(), opaque.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, it] : opaque) draw(*it);
+    SkyPass(v, rs, stats);
     if (transparent.empty()) return;
+    mesh_.Use();
+    SolidFacesState();
     // Far to near, so that nearer glass covers farther glass.
     std::sort(transparent.begin(), transparent.end(), [&](const Item* a, const Item* b) {
         return glm::length(Vector3(a->model[3]) - v.eye) > glm::length(Vector3(b->model[3]) - v.eye);
@@ -389,6 +399,38 @@ void SceneRenderer::MeshPass(const View& v, const glm::mat4& shadowMatrix, bool 
     for (const Item* it : transparent) draw(*it);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+Vector3 SceneRenderer::ToSun() const {
+    return light_ ? -glm::normalize(light_->transform()->forward()) : glm::normalize(Vector3(0.3f, 1, -0.4f));
+}
+
+Vector3 SceneRenderer::SunColour() const {
+    return light_ ? glm::min(Rgb(light_->color, light_->intensity), Vector3(1.f)) : Vector3(0.9f);
+}
+
+void SceneRenderer::SkyPass(const View& v, const RenderSettings& rs, SceneStats& stats) {
+    // At the far plane: the depth test keeps it to what no mesh covered, and it writes no depth.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    sky_.Use();
+    const glm::mat4 inv = glm::inverse(v.viewProjection);
+    glUniformMatrix4fv(sky_.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(sky_.Uniform("uEye"), 1, glm::value_ptr(v.eye));
+    glUniform3f(sky_.Uniform("uZenith"), rs.skyColor.r, rs.skyColor.g, rs.skyColor.b);
+    glUniform3f(sky_.Uniform("uHorizon"), rs.horizonColor.r, rs.horizonColor.g, rs.horizonColor.b);
+    const Vector3 toSun = ToSun(), sun = SunColour();
+    glUniform3fv(sky_.Uniform("uToSun"), 1, glm::value_ptr(toSun));
+    glUniform3fv(sky_.Uniform("uSunColor"), 1, glm::value_ptr(sun));
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++stats.drawCalls;
+    ++stats.triangles;
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::BillboardPass(const View& v, float alpha, float time, SceneStats& stats) {

@@ -88,10 +88,15 @@ private:
     bool FrameRig(GameObject& followed, float alpha, FramedBox& own);
     glm::mat4 ShadowPass(const View& v, SceneStats& stats);
     void MeshPass(const View& v, const glm::mat4& shadowMatrix, bool shadowsOn, SceneStats& stats);
+    // Behind everything the meshes left bare: the sky's gradient, the sun's disc and its glow.
+    void SkyPass(const View& v, const RenderSettings& rs, SceneStats& stats);
     void BillboardPass(const View& v, float alpha, float time, SceneStats& stats);
+    // Towards the sun, and its colour as seen on screen (times its intensity).
+    Vector3 ToSun() const;
+    Vector3 SunColour() const;
 
     GlTextures& textures_;
-    GlProgram mesh_, depth_, billboard_;
+    GlProgram mesh_, depth_, billboard_, sky_;
     std::array<std::unique_ptr<GpuMesh>, 7> meshes_;
     // Run-time meshes on the GPU, by the data they were made from; dropped once the data is.
     struct Uploaded {
@@ -104,7 +109,7 @@ private:
         return it.custom ? *it.custom : *meshes_[static_cast<size_t>(it.shape)];
     }
     std::unique_ptr<ShadowMap> shadow_;
-    GLuint billboardVao_ = 0, billboardVbo_ = 0;
+    GLuint billboardVao_ = 0, billboardVbo_ = 0, skyVao_ = 0;
     BodyPoses bodies_;
     std::string error_;
 

@@ -28,6 +28,13 @@ void main() {
 }
 )";
 
+// Lighting is done in linear light: colours come in as seen on screen and
+// are squared (a gamma of 2, near the screen's 2.2, for a multiply where a
+// power per channel would slow the software renderer; a pure power also lets
+// the product of colour, tint and texture decode in one step), light sums,
+// the filmic curve rolls bright sums off instead of clipping them, and the
+// square root goes back to the screen. Fog then blends, on screen, into the
+// same horizon colour the sky pass draws.
 inline const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -41,7 +48,9 @@ uniform float uShadowOn;
 uniform float uUnlit;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
-uniform vec3 uAmbient;
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+uniform float uExposure;
 uniform vec3 uEye;
 uniform vec4 uFogColor;
 uniform vec2 uFogRange;
@@ -55,17 +64,60 @@ float Lit() {
     return texture(uShadowMap, p);
 }
 
+vec3 Filmic(vec3 x) {
+    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+
 void main() {
     vec4 base = uColor * vTint * texture(uMainTex, vUv);
     vec3 rgb = base.rgb;
     if (uUnlit < 0.5) {
         vec3 n = normalize(vNormal);
         float facing = max(dot(n, uToSun), 0.0);
-        rgb = base.rgb * (uAmbient + uSunColor * facing * Lit());
+        vec3 ambient = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5);
+        vec3 lin = base.rgb * base.rgb;
+        rgb = sqrt(Filmic(lin * (ambient + uSunColor * (facing * Lit())) * uExposure));
     }
     float dist = length(vWorld - uEye);
     float fog = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) * uFogColor.a;
     fragColor = vec4(mix(rgb, uFogColor.rgb, fog), base.a);
+}
+)";
+
+// The sky: one triangle over the whole screen at the far plane, drawn after
+// the solid meshes so that only the pixels they left bare are shaded. Each
+// corner carries its view ray; the fragment blends horizon to zenith by the
+// ray's height and adds the sun's disc and glow around it.
+inline const char* kSkyVertex = R"(
+uniform mat4 uInvViewProj;
+uniform vec3 uEye;
+out vec3 vRay;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    vRay = far.xyz - uEye * far.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline const char* kSkyFragment = R"(
+in vec3 vRay;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec3 d = normalize(vRay);
+    vec3 sky = mix(uHorizon, uZenith, sqrt(max(d.y, 0.0)));
+    float c = max(dot(d, uToSun), 0.0);
+    float c4 = c * c * c * c;
+    float c16 = c4 * c4 * c4 * c4;
+    float c256 = c16 * c16 * c16 * c16;
+    // A wide faint haze, a tighter glow, then the disc itself (about 1.6 degrees across) with a soft rim.
+    sky += uSunColor * (0.12 * c16 + 0.35 * c256 * c256);
+    sky = mix(sky, uSunColor, smoothstep(0.99975, 0.9999, c));
+    fragColor = vec4(min(sky, vec3(1.0)), 1.0);
 }
 )";
 

@@ -9,13 +9,17 @@
 #include "platform/core/log.h"
 #include "platform/core/object_ops.h"
 #include "platform/core/transform.h"
+#include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/picture_file.h"
+#include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/ui_walk.h"
 #include "platform/system/application.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+
+#include <glm/gtc/constants.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -62,6 +66,22 @@ protected:
         ASSERT_NE(game_->render(), nullptr);
     }
     void Run(const std::string& script) { OffscreenGameTest::Run(script, "shot.wts"); }
+    // The menu's world with its canvas put away, for looks the buttons would cover.
+    void StartBareMenu() {
+        Start("MainMenu");
+        Run("frames 5\n");
+        GameObject* canvas = FindByPath("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        canvas->SetActive(false);
+    }
+    // A component of the menu's world, or a test failure.
+    template <class T>
+    T* MenuPart(const char* path) {
+        GameObject* go = FindByPath(path);
+        T* part = go ? go->GetComponent<T>() : nullptr;
+        EXPECT_NE(part, nullptr) << path;
+        return part;
+    }
     // The window pixels of a canvas element as drawn (the canvas fills a 16:9 window).
     Region Drawn(const std::string& name) {
         const RenderSystem& r = *game_->render();
@@ -269,6 +289,83 @@ TEST_F(Screenshot, TheTownShowsBuildingsAlongTheStreets) {
     Run("frames 1\n");
     EXPECT_GT(game_->render()->lastFrame().scene.drawCalls, calls + 5);
     EXPECT_GT(game_->render()->lastFrame().scene.triangles, triangles);
+}
+
+// The menu's world with its canvas put away: looking straight up shows the zenith colour, looking level
+// the ground fogged all the way into the horizon colour with the sky just above it the same, higher up
+// the sky between the two, and looking into the light the sun's disc brighter than the sky round it.
+TEST_F(Screenshot, TheSkyFadesToTheHorizonTheFogMatchesWithTheSunWhereTheLightComesFrom) {
+    ASSERT_NO_FATAL_FAILURE(StartBareMenu());
+    GameObject* cam = FindByPath("cam");
+    GameObject* sun = FindByPath("MenuWorld/Sun");
+    auto* rs = MenuPart<RenderSettings>("MenuWorld");
+    ASSERT_TRUE(cam && sun && rs);
+    rs->skyColor = {0.1f, 0.2f, 0.8f, 1};
+    rs->horizonColor = {0.8f, 0.6f, 0.3f, 1};
+    rs->fogStart = 0;
+    rs->fogEnd = 0.5f;  // all the ground is drawn in fog colour
+    const auto shot = [&](const Quaternion& look) {
+        cam->transform()->SetRotation(look);
+        Run("frames 3\n");
+        return game_->render()->ReadFrame();
+    };
+    const auto near = [](const uint8_t* c, const Color& want, int tolerance) {
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(int(c[k]) - int(std::lround((&want.r)[k] * 255))) > tolerance) return false;
+        return true;
+    };
+    const Picture up = shot(QuaternionFromEuler({-89.f, 0, 0}));
+    EXPECT_TRUE(near(up.At(up.width / 2, up.height / 2), rs->skyColor, 4)) << "the zenith overhead";
+    const Picture level = shot(IdentityRotation());
+    const int mid = level.height / 2;
+    EXPECT_TRUE(near(level.At(level.width / 2, mid + 20), rs->horizonColor, 3)) << "fogged ground";
+    EXPECT_TRUE(near(level.At(level.width / 2, mid - 2), rs->horizonColor, 12)) << "the sky at the horizon";
+    const uint8_t* high = level.At(level.width / 2, 2);
+    // Zenith 26, 51, 204 and horizon 204, 153, 77: 25 degrees up lies well between them.
+    EXPECT_GT(high[0], 26 + 20) << "between zenith and horizon";
+    EXPECT_LT(high[0], 204 - 40) << "between zenith and horizon";
+    EXPECT_GT(high[2], 77 + 40) << "between zenith and horizon";
+    EXPECT_LT(high[2], 204 - 20) << "between zenith and horizon";
+    const Picture sunward = shot(sun->transform()->rotation() * glm::angleAxis(glm::pi<float>(), Vector3(0, 1, 0)));
+    const uint8_t* disc = sunward.At(sunward.width / 2, sunward.height / 2);
+    const uint8_t* beside = sunward.At(sunward.width / 2 + sunward.width / 5, sunward.height / 2);
+    EXPECT_GT(int(disc[0]) + disc[1] + disc[2], int(beside[0]) + beside[1] + beside[2] + 60) << "the sun's disc";
+    EXPECT_GT(disc[2], 200) << "the disc is the sun's near-white, not the sky's colour";
+}
+
+// With the sun put out and the fog off, only the sky's and the ground's light is left: the menu's floor,
+// facing up, takes the sky's red; the depot's wall, facing sideways, half of it and half the ground's green.
+TEST_F(Screenshot, ShadowsFillWithLightFromTheSkyAboveAndTheGroundBelow) {
+    ASSERT_NO_FATAL_FAILURE(StartBareMenu());
+    auto* rs = MenuPart<RenderSettings>("MenuWorld");
+    auto* light = MenuPart<Light>("MenuWorld/Sun");
+    ASSERT_TRUE(rs && light);
+    light->intensity = 0;
+    rs->fog = false;
+    rs->ambientColor = {1.f, 0.1f, 0.1f, 1};
+    rs->groundColor = {0.1f, 1.f, 0.1f, 1};
+    Run("frames 2\n");
+    const Picture p = game_->render()->ReadFrame();
+    const uint8_t* floor = p.At(p.width * 8 / 100, p.height * 67 / 100);
+    const uint8_t* wall = p.At(p.width * 25 / 100, p.height * 25 / 100);
+    EXPECT_GT(int(floor[0]), 2 * int(floor[1]) + 10) << "the floor takes the sky's light";
+    EXPECT_GT(int(wall[1]) * 2, int(wall[0])) << "the wall takes the ground's light as well";
+    EXPECT_GT(int(wall[1]), 2 * int(wall[2])) << "and no blue";
+}
+
+// A sun far too bright for the screen: the filmic curve rolls the floor's light off below white and keeps
+// its green, where summing straight to the screen would clip it to white.
+TEST_F(Screenshot, ABlindingSunRollsOffInsteadOfClippingToWhite) {
+    ASSERT_NO_FATAL_FAILURE(StartBareMenu());
+    auto* light = MenuPart<Light>("MenuWorld/Sun");
+    ASSERT_NE(light, nullptr);
+    light->intensity = 6;
+    Run("frames 2\n");
+    const Picture p = game_->render()->ReadFrame();
+    const uint8_t* floor = p.At(p.width * 8 / 100, p.height * 67 / 100);
+    for (int k = 0; k < 3; ++k) EXPECT_LT(floor[k], 250) << "not clipped, channel " << k;
+    EXPECT_GT(int(floor[1]), int(floor[2]) + 8) << "still green";
+    EXPECT_GT(floor[1], 180) << "and bright";
 }
 
 }  // namespace
