@@ -40,6 +40,16 @@ std::optional<RoadNetwork> LoadRoadsFor(const Component& owner, const char* type
     }
 }
 
+void LayCells(Transform& parent, const std::string& name, const MeshData& whole, float cellSize, bool shadows,
+              float drawDistance) {
+    for (auto& [cell, mesh] : SplitIntoCells(whole, cellSize)) {
+        auto* r = Child(parent, fmt::format("{} {},{}", name, cell.first, cell.second))->AddComponent<MeshRenderer>();
+        r->SetCustomMesh(std::make_shared<const MeshData>(std::move(mesh)));
+        r->castShadows = shadows;
+        r->drawDistance = drawDistance;
+    }
+}
+
 void LayDrawn(Transform& parent, const std::string& prefix, TownMeshes& drawn, float cellSize, float flatDistance,
               float smallDistance) {
     MeshData casting, flat, small;
@@ -48,18 +58,9 @@ void LayDrawn(Transform& parent, const std::string& prefix, TownMeshes& drawn, f
         Append(group.small ? small : group.shadows ? casting : flat, group.mesh);
         group.mesh = {};
     }
-    const auto lay = [&](const MeshData& whole, const char* what, bool shadows, float drawDistance) {
-        for (auto& [cell, mesh] : SplitIntoCells(whole, cellSize)) {
-            auto* r = Child(parent, fmt::format("{}{} {},{}", prefix, what, cell.first, cell.second))
-                          ->AddComponent<MeshRenderer>();
-            r->SetCustomMesh(std::make_shared<const MeshData>(std::move(mesh)));
-            r->castShadows = shadows;
-            r->drawDistance = drawDistance;
-        }
-    };
-    lay(casting, "Casting", true, 0.f);
-    lay(flat, "Flat", false, flatDistance);
-    lay(small, "Small", true, smallDistance);
+    LayCells(parent, prefix + "Casting", casting, cellSize, true, 0.f);
+    LayCells(parent, prefix + "Flat", flat, cellSize, false, flatDistance);
+    LayCells(parent, prefix + "Small", small, cellSize, true, smallDistance);
 }
 
 void LaySolidBoxes(Transform& parent, const std::vector<TownSolid>& solids) {

@@ -24,6 +24,9 @@ std::optional<RoadNetwork> LoadRoadsFor(const Component& owner, const char* type
 // "`prefix`Casting i,j" / "`prefix`Flat i,j" / "`prefix`Small i,j" per cell, so a view draws only the
 // cells before it. Flat cells beyond `flatDistance` metres are left out (0 draws them as far as the
 // eye sees), small ones beyond `smallDistance`.
+// `whole` cut into square cells of `cellSize` metres, a child "`name` i,j" drawing each.
+void LayCells(Transform& parent, const std::string& name, const MeshData& whole, float cellSize, bool shadows,
+              float drawDistance);
 void LayDrawn(Transform& parent, const std::string& prefix, TownMeshes& drawn, float cellSize,
               float flatDistance = 0, float smallDistance = 200);
 // A child named "Solids" with a BoxCollider for each solid (the meshes draw them, not the boxes).

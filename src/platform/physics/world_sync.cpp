@@ -29,7 +29,6 @@ void PhysicsWorld::Sync() {
     for (auto& b : bodies_) SyncBodySettings(*b);
     syncMemo_ = {};
     for (auto& c : colliders_) SyncCollider(*c);
-    syncMemo_ = {};
     for (auto& b : bodies_) {
         if (b->shapeDirty)
             RebuildShape(*b);
