@@ -105,12 +105,14 @@ TEST(ReachabilityCacheTest, AFailedFirstAskIsNoNetworkAndALaterOneKeepsTheLastAn
     std::mutex mutex;
     std::condition_variable asked;
     int asks = 0;
+    bool firstRead = false;  // the second ask waits for it, so a busy machine cannot answer before the first read
     ReachabilityCache cache(
         [&]() -> NetworkReachability {
             int mine = 0;
             {
-                std::lock_guard lock(mutex);
+                std::unique_lock lock(mutex);
                 mine = asks++;
+                if (mine == 1) asked.wait_for(lock, 20s, [&] { return firstRead; });
             }
             asked.notify_all();
             if (mine != 1) throw std::runtime_error("netlink refused");
@@ -118,6 +120,11 @@ TEST(ReachabilityCacheTest, AFailedFirstAskIsNoNetworkAndALaterOneKeepsTheLastAn
         },
         1ms);
     EXPECT_EQ(cache.Get(), kNone);
+    {
+        std::lock_guard lock(mutex);
+        firstRead = true;
+    }
+    asked.notify_all();
     // The fourth ask has begun, so the second (answered) and third (failed) are over.
     {
         std::unique_lock lock(mutex);
